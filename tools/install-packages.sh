@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Fortavo needs to build, run and test, when missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
+packages=(cmake ninja-build g++ mold qt6-base-dev qt6-base-dev-tools libbenchmark-dev
           fontconfig fonts-dejavu-core python3
           dpkg-dev file desktop-file-utils appstream libcsv-dev
           libqt6svg6 xvfb xauth)

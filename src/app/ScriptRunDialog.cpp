@@ -32,7 +32,7 @@ ScriptRunDialog::ScriptRunDialog(const QString &scriptName, QWidget *parent)
     layout->addWidget(buttons);
 
     m_showTimer->setSingleShot(true);
-    m_showTimer->setInterval(ShowDelayMs);
+    m_showTimer->setInterval(showDelayMs());
     connect(m_showTimer, &QTimer::timeout, this, &QWidget::show);
     m_showTimer->start();
 }

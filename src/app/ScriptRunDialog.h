@@ -15,7 +15,10 @@ class UserPrompts;
 class ScriptRunDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int ShowDelayMs = 700;
+    // How long a script runs on its own before the dialog shows.
+    static int showDelayMs() { return s_showDelayMs; }
+    // Tests that answer many prompts shorten the delay; the program keeps the default.
+    static void setShowDelayMs(int ms) { s_showDelayMs = ms; }
     // How often a running script lets the program handle its events: often enough
     // for a Stop to be answered at once, seldom enough to cost the script nothing.
     static constexpr int EventIntervalMs = 20;
@@ -37,6 +40,7 @@ public slots:
     void reject() override;
 
 private:
+    static inline int s_showDelayMs = 700;
     QTimer *m_showTimer;
     QElapsedTimer m_sinceEvents;
     bool m_stopRequested = false;

@@ -114,7 +114,7 @@ private:
             m_openFor.start();
             seen << Seen{kindOf(modal), textOf(modal)};
         }
-        if (m_openFor.elapsed() < ScriptRunDialog::ShowDelayMs * 3 / 2)
+        if (m_openFor.elapsed() < ScriptRunDialog::showDelayMs() * 3 / 2)
             return;
         answer(modal);
     }
@@ -239,6 +239,12 @@ class TestScriptRun : public QObject {
     }
 
 private slots:
+    void initTestCase()
+    {
+        // The keyboard user answers each prompt after one and a half delays: a shorter
+        // delay keeps the same order of events in a fraction of the time.
+        ScriptRunDialog::setShowDelayMs(250);
+    }
     void init()
     {
         env = std::make_unique<TestEnvironment>();
@@ -286,7 +292,7 @@ private slots:
 
         // A prompt right at the start: the dialog does not show while it waits.
         bool shownDuringPrompt = false;
-        prompting.whileWaiting = [&] { shownDuringPrompt = showsWithin(dialog, ScriptRunDialog::ShowDelayMs * 2); };
+        prompting.whileWaiting = [&] { shownDuringPrompt = showsWithin(dialog, ScriptRunDialog::showDelayMs() * 2); };
         prompt();
         QVERIFY(!shownDuringPrompt);
 

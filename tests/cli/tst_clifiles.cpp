@@ -30,11 +30,11 @@ void writeFile(const QString &path, const QByteArray &content)
         QFAIL(qPrintable("cannot write fixture " + path));
 }
 
-// Starts fortavo-cli from this (child) process without Qt's process handling, and
+// Starts the program from this (child) process without Qt's process handling, and
 // returns its exit status and standard error as "<status>|<error>".
-QString execCli(const QStringList &args)
+QString execCli(const QString &program, const QStringList &args)
 {
-    std::vector<QByteArray> texts{QFile::encodeName(cliProgram())};
+    std::vector<QByteArray> texts{QFile::encodeName(program)};
     for (const QString &a : args)
         texts.push_back(QFile::encodeName(a));
     std::vector<char *> argv;
@@ -122,7 +122,8 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(out).constData(), mode_t(mode)), 0);
 
         const QStringList args{"--folder", env.folder(), "--training", env.path(QStringLiteral("w.dat")), "export-csv", out};
-        QCOMPARE(inChildProcess([&] { return execCli(args); }, {.asNobody = true}), result.arg(out));
+        const QString program = cliProgramForAnyUser();
+        QCOMPARE(inChildProcess([&] { return execCli(program, args); }, {.asNobody = true}), result.arg(out));
         if (mode == 0444)
             QCOMPARE(env.readFile(QStringLiteral("out.csv")), QByteArray("old content\n"));
         else

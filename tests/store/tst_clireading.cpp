@@ -4,6 +4,7 @@
 
 #include "common/DayCount.h"
 #include "store/TrainingFile.h"
+#include "support/CliRunner.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ struct Run {
 // file permissions count as for any user.
 Run runCli(const QString &folder, const QStringList &args)
 {
-    const QString cli = QCoreApplication::applicationDirPath() + QStringLiteral("/fortavo-cli");
+    const QString cli = cliProgramForAnyUser();
     QProcess process;
     process.setWorkingDirectory(folder);
     if (::geteuid() == 0)

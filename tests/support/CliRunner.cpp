@@ -3,12 +3,38 @@
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 QString cliProgram()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/fortavo-cli");
+}
+
+QString cliProgramForAnyUser()
+{
+    static std::unique_ptr<QTemporaryDir> folder;
+    if (!folder) {
+        folder = std::make_unique<QTemporaryDir>();
+        if (!folder->isValid())
+            qFatal("cannot make a temporary folder: %s", qPrintable(folder->errorString()));
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        // The graph program comes along: fortavo-cli looks for it beside itself.
+        for (const QString name : {QStringLiteral("fortavo-cli"), QStringLiteral("fortavo-graph")}) {
+            const QString built = QCoreApplication::applicationDirPath() + u'/' + name;
+            if (QFile::exists(built) && !QFile::copy(built, folder->filePath(name)))
+                qFatal("cannot copy %s into %s", qPrintable(built), qPrintable(folder->path()));
+        }
+        if (!QFile::setPermissions(folder->path(), open))
+            qFatal("cannot open %s to every user", qPrintable(folder->path()));
+    }
+    return folder->filePath(QStringLiteral("fortavo-cli"));
 }
 
 CliRun runCli(const QStringList &args, const QString &workingFolder, const QByteArray &input)

@@ -15,6 +15,11 @@ struct CliRun {
 
 // The fortavo-cli built beside the test program.
 QString cliProgram();
+// The same fortavo-cli copied into a folder every user may enter, for tests that run it
+// with another user's rights: the build folder may lie in a folder only its owner may
+// enter (a clone in a private home folder). The copy lasts until the test ends; call
+// this before dropping rights.
+QString cliProgramForAnyUser();
 // Runs fortavo-cli with the arguments in the working folder (the test's own when
 // empty), with input on its standard input.
 CliRun runCli(const QStringList &args, const QString &workingFolder = QString(), const QByteArray &input = QByteArray());
