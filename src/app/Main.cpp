@@ -9,7 +9,7 @@
 #include "app/ScriptRunner.h"
 #include "scriptdata/TrainingObjects.h"
 #include "app/WindowKeys.h"
-#include "app/WindowPlacement.h"
+#include "common/WindowPlacement.h"
 #include "common/CommandGuard.h"
 #include "common/CommandRegistry.h"
 #include "common/Errors.h"
@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QThread>
@@ -61,8 +62,9 @@ TfrmMain::TfrmMain(UserPrompts &prompts, QWidget *parent)
     new WindowKeys(*m_commands, {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Delete)});
     // At start-up the list of past workouts has the focus.
     lstProsliTreninzi->setFocus(Qt::OtherFocusReason);
-    resize(1180, 760);
+    resize(1180, 720);
     registerTrainingObjects();
+    rememberFormAsSaved();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -78,9 +80,18 @@ void TfrmMain::runCommand(const std::function<void()> &command)
 void TfrmMain::bindCommands()
 {
     CommandRegistry &c = *m_commands;
-    c.bind("actNoviTrening", [this] { newTrainingFile(); });
-    c.bind("actOtvoriTrening", [this] { openTrainingFileDialog(); });
-    c.bind("actNovi", [this] { NewWorkout(); });
+    c.bind("actNoviTrening", [this] {
+        if (mayReplaceForm())
+            newTrainingFile();
+    });
+    c.bind("actOtvoriTrening", [this] {
+        if (mayReplaceForm())
+            openTrainingFileDialog();
+    });
+    c.bind("actNovi", [this] {
+        if (mayReplaceForm())
+            NewWorkout();
+    });
     c.bind("actSpremi", [this] { SaveWorkout(); });
     c.bind("actObrisi", [this] { DeleteWorkout(); });
     c.bind("actObrisiRed", [this] { actObrisiRedExecute(); });
@@ -89,10 +100,14 @@ void TfrmMain::bindCommands()
     c.bind("mniUndo", [this] { UndoDeletion(); });
     c.bind("bitCut", [this] { CutWorkout(); });
     c.bind("bitCopy", [this] { CopyWorkout(); });
-    c.bind("bitPaste", [this] { PasteWorkout(); });
+    c.bind("bitPaste", [this] {
+        // With nothing copied the form stays, so there is nothing to ask.
+        if (!m_copyBuffer.isFull() || mayReplaceForm())
+            PasteWorkout();
+    });
     c.bind("mniOpenTraining", [this] {
-        if (const int n = lstProsliTreninzi->selectedRecord(); n >= 0)
-            ShowWorkout(n);
+        if (const int n = lstProsliTreninzi->selectedRecord(); n >= 0 && mayReplaceForm())
+            selectAndShowRecord(n);
     });
     const auto openFile = [this](const QString &path) {
         if (!m_prompts.openWithDesktop(path))
@@ -136,7 +151,13 @@ void TfrmMain::createEditor()
     listLayout->addWidget(listLabel);
     listLayout->addWidget(lstProsliTreninzi);
 
-    auto *editor = new QWidget(splitter);
+    // On a screen too low for the whole form, the form scrolls instead of being cut.
+    auto *editorArea = new QScrollArea(splitter);
+    editorArea->setObjectName(QStringLiteral("scrEditor"));
+    editorArea->setFrameShape(QFrame::NoFrame);
+    editorArea->setFocusPolicy(Qt::NoFocus);
+    editorArea->setWidgetResizable(true);
+    auto *editor = new QWidget(editorArea);
     editor->setObjectName(QStringLiteral("pnlEditor"));
     auto *editorLayout = new QVBoxLayout(editor);
     editorLayout->setContentsMargins(4, 4, 4, 4);
@@ -149,8 +170,9 @@ void TfrmMain::createEditor()
     connect(m_entry.bitDodajKardio, &QPushButton::clicked, this, [this] { runCommand([this] { bitDodajKardioClick(); }); });
     connect(m_entry.bitDodaj, &QPushButton::clicked, this, [this] { runCommand([this] { bitDodajClick(); }); });
 
+    editorArea->setWidget(editor);
     splitter->addWidget(listPane);
-    splitter->addWidget(editor);
+    splitter->addWidget(editorArea);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 880});
     setCentralWidget(splitter);
@@ -212,6 +234,10 @@ void TfrmMain::applyConfiguration(const StartupConfiguration &c)
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
+    if (!mayReplaceForm()) {
+        event->ignore();
+        return;
+    }
     for (const auto &question : m_closeQuestions) {
         if (!question()) {
             event->ignore();
@@ -359,6 +385,7 @@ void TfrmMain::ShowWorkout(int n)
     CurrentRecordIndex = n;
     m_formTrainingType = record.TrainingType;
     m_form.show(record);
+    rememberFormAsSaved();
 }
 
 WorkoutRecord TfrmMain::formWorkout()
@@ -374,11 +401,19 @@ QList<QStringList> TfrmMain::exerciseGridRows()
     return rows;
 }
 
-void TfrmMain::showRecord(int n)
+void TfrmMain::selectAndShowRecord(int n)
 {
     ShowWorkout(n);
+    // A save just before may have built the list anew.
     lstProsliTreninzi->selectLine(WorkoutList::lineOfRecord(lstProsliTreninzi->lines(), n));
     lstProsliTreninzi->scrollToItem(lstProsliTreninzi->currentItem());
+}
+
+void TfrmMain::showRecord(int n)
+{
+    if (!mayReplaceForm())
+        return;
+    selectAndShowRecord(n);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
@@ -390,6 +425,7 @@ void TfrmMain::SaveWorkout()
     const WorkoutRecord record = formWorkout();
     statusBar()->clearMessage();
     trainingFile().WriteRecord(CurrentRecordIndex, record);
+    m_formAsSaved = record;
     FillWorkoutList();
     lstProsliTreninzi->selectLine(remembered >= 0 ? remembered : lstProsliTreninzi->count() - 1);
     // A record beaten by the saved workout is told in the status line, without a box.
@@ -404,6 +440,7 @@ void TfrmMain::NewWorkout()
     m_formTrainingType = 0;
     m_entry.clear();
     CurrentRecordIndex = m_training.isOpen() ? m_training.RecordCount() : 0;
+    rememberFormAsSaved();
 }
 
 void TfrmMain::DeleteWorkout()

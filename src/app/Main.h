@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CommandRegistry;
 class FileWatch;
@@ -51,10 +52,17 @@ public:
     // damaged, when given, receives the number of records with row counts above 20.
     void FillWorkoutList(int *damaged = nullptr);
     void ShowWorkout(int n);
-    // Shows the workout of record n in the form, selects its line in the list and
-    // brings the window to the front.
+    // Shows the workout of record n in the form (asking first about changes in the
+    // form), selects its line in the list and brings the window to the front.
     void showRecord(int n);
     void SaveWorkout();
+    // Whether the form holds what the file does not: it reads back otherwise than
+    // when it was last shown, saved or cleared (FormChanges.cpp).
+    bool formHasChanges();
+    // Asked before a command replaces the form or ends the program: with changes in
+    // the form, whether to save them first. False when the command must stop: the
+    // user chose Cancel, or the save failed (and said why).
+    bool mayReplaceForm();
     void NewWorkout();
     void DeleteWorkout();
     void UndoDeletion();
@@ -125,11 +133,15 @@ private:
     void applyConfiguration(const StartupConfiguration &configuration);
     void writeConfigurationOnClose();
     void clearUndo();
+    void selectAndShowRecord(int n);
     void requireTrainingFile() const;
     void registerTrainingObjects();
     // OutsideChanges.cpp: other programs writing the training file.
     void watchTrainingFile();
     void reloadChangedTrainingFile(bool tell);
+    // FormChanges.cpp: the form as last shown, saved or cleared.
+    std::optional<WorkoutRecord> formReading();
+    void rememberFormAsSaved();
 
     UserPrompts &m_prompts;
     std::vector<std::function<bool()>> m_closeQuestions;
@@ -144,6 +156,7 @@ private:
     QString m_helpFile, m_configFile;
     int CurrentRecordIndex = 0;
     quint8 m_formTrainingType = 0; // the type shown when it lies beyond the list
+    std::optional<WorkoutRecord> m_formAsSaved; // empty when the form did not read
 
     UndoBuffer m_undo;
     CopyBuffer m_copyBuffer;

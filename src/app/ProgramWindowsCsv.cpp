@@ -27,6 +27,10 @@ void ProgramWindows::createCsvCommands()
 void ProgramWindows::importCsv()
 {
     TrainingFile &training = m_main->trainingFile();
+    // The import appends records where a new workout in the form would be saved: the
+    // form starts afresh after it.
+    if (!m_main->mayReplaceForm())
+        return;
     UserPrompts::FileDialog dialog{QStringLiteral("Import workouts"), CsvFilter, QStringLiteral("csv"), QString()};
     dialog.mustExist = true;
     const QString chosen = m_prompts.openFileName(dialog);
@@ -51,6 +55,7 @@ void ProgramWindows::importCsv()
     m_exercises->startUp(m_main->bodyparts(), m_exercises->exerciseFileName());
     m_exercises->fillExerciseChoice(*m_main->exerciseChoice());
     m_main->FillWorkoutList();
+    m_main->NewWorkout();
     m_prompts.information(plan.toAdd.size() == plan.workoutsToAdd
                               ? QStringLiteral("%1 workouts were imported.").arg(plan.workoutsToAdd)
                               : QStringLiteral("%1 workouts were imported (%2 records).").arg(plan.workoutsToAdd).arg(plan.toAdd.size()));

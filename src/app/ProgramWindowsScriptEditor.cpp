@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/ScriptRunner.h"
 #include "common/CommandRegistry.h"
+#include "common/WindowPlacement.h"
 #include "config/ColorDrawing.h"
 #include "config/Postavke.h"
 #include "editor/Skripta.h"
@@ -44,11 +45,7 @@ void ProgramWindows::createScriptEditor()
     };
     m_editor = std::make_unique<TfrmSkripta>(m_prompts, services, m_main.get());
     m_editor->setWindowFlag(Qt::Window);
-    m_main->commands().bind("actSkriptEditor", [this] {
-        m_editor->show();
-        m_editor->raise();
-        m_editor->activateWindow();
-    });
+    m_main->commands().bind("actSkriptEditor", [this] { showOverOwner(m_editor.get()); });
     // The program ends with the main window: unsaved text of the editor is offered
     // for saving first, and Cancel keeps the program running.
     m_main->addCloseQuestion([this] { return m_editor->askToSaveGuarded(); });

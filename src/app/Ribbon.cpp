@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -50,13 +52,20 @@ Ribbon::Ribbon(QWidget *parent) : QWidget(parent)
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("ribbon"));
-    m_tabs->setMaximumHeight(118);
     for (const auto &[tab, groups] : ribbonLayout()) {
-        auto *page = new QWidget(m_tabs);
+        // A tab wider than the window scrolls sideways, so the window can be narrower
+        // than its widest tab without cutting a caption.
+        auto *scroller = new QScrollArea(m_tabs);
+        scroller->setFrameShape(QFrame::NoFrame);
+        scroller->setFocusPolicy(Qt::NoFocus);
+        scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroller->setWidgetResizable(true);
+        auto *page = new QWidget(scroller);
         auto *layout = new QHBoxLayout(page);
         layout->setContentsMargins(2, 2, 2, 2);
         layout->addStretch();
-        m_tabs->addTab(page, tab);
+        scroller->setWidget(page);
+        m_tabs->addTab(scroller, tab);
     }
     auto *caption = new QLabel(QStringLiteral("Fortavo 0.9b"), this);
     caption->setObjectName(QStringLiteral("lblRibbonCaption"));
@@ -102,7 +111,8 @@ void Ribbon::addCommand(const QString &tab, const QString &group, QAction *actio
             break;
         }
     Q_ASSERT(tabIndex < ribbonLayout().size());
-    QWidget *page = m_tabs->widget(tabIndex);
+    auto *scroller = static_cast<QScrollArea *>(m_tabs->widget(tabIndex));
+    QWidget *page = scroller->widget();
     auto *layout = static_cast<QHBoxLayout *>(page->layout());
     const QString groupName = QStringLiteral("grp") + QString(group).remove(QLatin1Char(' '));
     auto *box = page->findChild<QGroupBox *>(groupName, Qt::FindDirectChildrenOnly);
@@ -137,17 +147,6 @@ void Ribbon::addCommand(const QString &tab, const QString &group, QAction *actio
     caption();
     connect(action, &QAction::changed, button, caption);
     box->layout()->addWidget(button);
-    // A hidden tab's growth reaches no layout, and a main window does not hold its menu
-    // area to its minimum: the tab's page and the ribbon keep their own minimum widths,
-    // so the window is never narrower than its widest tab and no caption is cut.
-    const QMargins margins = layout->contentsMargins();
-    int pageWidth = margins.left() + margins.right();
-    for (QGroupBox *other : page->findChildren<QGroupBox *>(QString(), Qt::FindDirectChildrenOnly))
-        pageWidth += other->minimumSizeHint().width() + layout->spacing();
-    page->setMinimumWidth(pageWidth);
-    m_tabs->setMinimumWidth(m_tabs->minimumSizeHint().width());
-    this->layout()->invalidate();
-    setMinimumWidth(minimumSizeHint().width());
-    if (QWidget *top = window(); top != this)
-        top->setMinimumWidth(minimumWidth());
+    // The tab is as high as its groups and, when it scrolls, its scroll bar.
+    scroller->setMinimumHeight(page->minimumSizeHint().height() + scroller->horizontalScrollBar()->sizeHint().height());
 }

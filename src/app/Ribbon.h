@@ -9,7 +9,8 @@ class QTabWidget;
 
 // The main window's ribbon: the application menu button, three tabs of command groups
 // and the caption with the version. Groups take their fixed places whatever order they
-// are added in; buttons of a group and menu items stand in the order they are added.
+// are added in; buttons of a group and menu items stand in the order they are added. A
+// tab wider than the window scrolls sideways.
 class Ribbon : public QWidget {
     Q_OBJECT
 public:

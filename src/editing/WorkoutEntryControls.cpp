@@ -24,9 +24,9 @@
 namespace {
 // The entry fields of a grid group at their natural widths, side by side, with the
 // spare room to their right.
-void compactEntry(QHBoxLayout *entry, QFormLayout *fields, QFormLayout *more)
+void compactEntry(QHBoxLayout *entry, std::initializer_list<QFormLayout *> forms)
 {
-    for (QFormLayout *form : {fields, more}) {
+    for (QFormLayout *form : forms) {
         form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
         form->setVerticalSpacing(2);
         entry->addLayout(form);
@@ -99,16 +99,18 @@ QGroupBox *WorkoutEntryControls::createCardioGroup(WorkoutGrid *grid, QWidget *p
     spnUdaljenost = createSpin(QStringLiteral("spnUdaljenost"), 0, 9999999, grbKardio);
     spnUdaljenost->setSuffix(QStringLiteral(" m"));
     spnKalorije = createSpin(QStringLiteral("spnKalorije"), 0, 10000, grbKardio);
+    // Three columns of two rows keep the group low, so the window fits a laptop's screen.
     fields->addRow(QStringLiteral("Type:"), cmbVrstaKardio);
     fields->addRow(QStringLiteral("Start time:"), dtpStartTime);
-    fields->addRow(QStringLiteral("Duration:"), mskTrajanje);
     auto *more = new QFormLayout;
+    more->addRow(QStringLiteral("Duration:"), mskTrajanje);
     more->addRow(QStringLiteral("Distance:"), spnUdaljenost);
-    more->addRow(QStringLiteral("Calories burned:"), spnKalorije);
+    auto *last = new QFormLayout;
+    last->addRow(QStringLiteral("Calories burned:"), spnKalorije);
     bitDodajKardio = new QPushButton(QStringLiteral("Add"), grbKardio);
     bitDodajKardio->setObjectName(QStringLiteral("bitDodajKardio"));
-    more->addRow(QString(), bitDodajKardio);
-    compactEntry(entry, fields, more);
+    last->addRow(QString(), bitDodajKardio);
+    compactEntry(entry, {fields, more, last});
     layout->addLayout(entry);
     layout->addWidget(grid);
     return grbKardio;
@@ -130,6 +132,7 @@ QGroupBox *WorkoutEntryControls::createExercisesGroup(WorkoutGrid *grid, QWidget
     fields->addRow(QStringLiteral("Exercise:"), cmbVjezba);
     fields->addRow(QStringLiteral("Type of execution:"), cmbTipIzvodjenja);
     auto *more = new QFormLayout;
+    auto *last = new QFormLayout;
     spnSerija = createSpin(QStringLiteral("spnSerija"), 1, 500, grbVjezbe);
     spnPonavljanja = createSpin(QStringLiteral("spnPonavljanja"), 0, 500, grbVjezbe);
     mskTezina = createMaskEdit(QStringLiteral("mskTezina"), QStringLiteral("0000.00"), grbVjezbe);
@@ -138,12 +141,11 @@ QGroupBox *WorkoutEntryControls::createExercisesGroup(WorkoutGrid *grid, QWidget
     weight->addWidget(new QLabel(QStringLiteral("kg/lbs"), grbVjezbe));
     more->addRow(QStringLiteral("Sets #:"), spnSerija);
     more->addRow(QStringLiteral("Reps #:"), spnPonavljanja);
-    more->addRow(QStringLiteral("Weight used:"), weight);
+    last->addRow(QStringLiteral("Weight used:"), weight);
     bitDodaj = new QPushButton(QStringLiteral("Add"), grbVjezbe);
     bitDodaj->setObjectName(QStringLiteral("bitDodaj"));
-    weight->addSpacing(12);
-    weight->addWidget(bitDodaj);
-    compactEntry(entry, fields, more);
+    last->addRow(QString(), bitDodaj);
+    compactEntry(entry, {fields, more, last});
     layout->addLayout(entry);
     layout->addWidget(grid);
     return grbVjezbe;

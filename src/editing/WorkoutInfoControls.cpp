@@ -53,7 +53,8 @@ QGroupBox *WorkoutInfoControls::createInformationGroup(const QString &title, QWi
     memKomentar->setTabChangesFocus(true);
     memKomentar->setFixedHeight(48);
 
-    // Two columns of fields, the comment across both.
+    // Three columns of fields on two rows, the comment across them: the group stays low,
+    // so the window fits a laptop's screen.
     const auto addField = [&](int row, int column, const QString &label, QWidget *field) {
         auto *caption = new QLabel(label, group);
         caption->setBuddy(field);
@@ -61,16 +62,16 @@ QGroupBox *WorkoutInfoControls::createInformationGroup(const QString &title, QWi
         grid->addWidget(field, row, column * 2 + 1);
     };
     addField(0, 0, QStringLiteral("Date:"), dtpDatum);
-    addField(1, 0, QStringLiteral("Start time:"), dtpVrijeme);
-    addField(2, 0, QStringLiteral("Duration:"), mskTrajanjeTrening);
-    addField(0, 1, QStringLiteral("Bodypart trained"), cmbDioTijela);
+    addField(0, 1, QStringLiteral("Start time:"), dtpVrijeme);
+    addField(0, 2, QStringLiteral("Duration:"), mskTrajanjeTrening);
+    addField(1, 0, QStringLiteral("Bodypart trained"), cmbDioTijela);
     addField(1, 1, QStringLiteral("Type of training:"), cmbTipTreninga);
     auto *commentLabel = new QLabel(QStringLiteral("Comment:"), group);
     commentLabel->setBuddy(memKomentar);
-    grid->addWidget(commentLabel, 3, 0, Qt::AlignTop);
-    grid->addWidget(memKomentar, 3, 1, 1, 3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    grid->addWidget(commentLabel, 2, 0, Qt::AlignTop);
+    grid->addWidget(memKomentar, 2, 1, 1, 5);
+    for (int column : {1, 3, 5})
+        grid->setColumnStretch(column, 1);
     return group;
 }
 

@@ -4,6 +4,7 @@
 #include "common/CommandRegistry.h"
 #include "common/LimitedTextEdit.h"
 #include "common/UserPrompts.h"
+#include "common/WindowPlacement.h"
 #include "exercises/ExerciseAnalysis.h"
 #include "exercises/ExerciseSort.h"
 #include "exercises/OneRmGraph.h"
@@ -361,7 +362,7 @@ void TfrmVjezbe::loadGrid()
     cmbDioTijela->setCurrentIndex(0);
     stgVjezbe->setCurrentCell(0, 1);
     tabAnaliza->hide();
-    resize(width(), CompactHeight);
+    setOuterHeight(this, CompactHeight);
 }
 
 void TfrmVjezbe::bitDodajClick()
@@ -473,7 +474,7 @@ void TfrmVjezbe::mniAnalizirajVjezbuClick()
         }
     }
     runGuarded(m_prompts, [&] { fillUsageGrid(name); });
-    resize(width(), FullHeight);
+    setOuterHeight(this, FullHeight);
     grbAnaliza->setTitle(AnalysisCaption + QStringLiteral(" - ") + name);
     tabAnaliza->setCurrentIndex(0);
     grbAnaliza->show();
@@ -510,7 +511,7 @@ void TfrmVjezbe::tabAnalizaChange()
 void TfrmVjezbe::bitSakrijClick()
 {
     tabAnaliza->hide();
-    resize(width(), CompactHeight);
+    setOuterHeight(this, CompactHeight);
 }
 
 void TfrmVjezbe::keyPressEvent(QKeyEvent *event)

@@ -35,6 +35,7 @@ class WorkoutSession;
 class TfrmVjezbe : public QDialog {
     Q_OBJECT
 public:
+    // The window's heights, frame included, without and with the analysis.
     static constexpr int CompactHeight = 485;
     static constexpr int FullHeight = 755;
 

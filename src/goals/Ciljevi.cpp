@@ -7,6 +7,7 @@
 #include "common/LimitedTextEdit.h"
 #include "common/RegionalSettings.h"
 #include "common/UserPrompts.h"
+#include "common/WindowPlacement.h"
 #include "goals/GoalControls.h"
 
 #include <QAction>
@@ -174,10 +175,7 @@ bool TfrmCiljevi::startUp(const QString &goalsFileName)
 
 void TfrmCiljevi::showGoals()
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    showOverOwner(this);
 }
 
 void TfrmCiljevi::closeGoalsFile()

@@ -8,6 +8,7 @@
 #include "common/UserPrompts.h"
 #include "common/ValueConversions.h"
 #include "common/WholeFile.h"
+#include "common/WindowPlacement.h"
 #include "progress/RecordTexts.h"
 #include "progressview/ChartView.h"
 
@@ -188,10 +189,7 @@ QWidget *TfrmNapredak::buildPeriodPage()
 
 void TfrmNapredak::showProgress()
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    showOverOwner(this);
     if (m_stale)
         queueRefresh();
 }

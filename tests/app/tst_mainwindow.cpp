@@ -33,6 +33,7 @@
 #include <memory>
 
 namespace {
+const QString kUnsavedChanges = QStringLiteral("The workout in the form has changes that are not saved. Save them first?");
 const QByteArray kIni = "[Lists]\nBodypart=,Chest,Back,Legs\nType_cardio=,Running,Cycling\n"
                         "Type_training=,Light,Heavy\nType_execution=,Warmup,Working set\n"
                         "[Program]\nTop=100\nLeft=50\nTraining_file=workouts.dat\n";
@@ -288,6 +289,7 @@ private slots:
         }
         cardio()->setCurrentCell(2, 1); // grid row 3
         action("actObrisiKardio")->trigger();
+        prompts.confirmAnswers << UserPrompts::Answer::No; // the typed rows are not saved
         action("actNovi")->trigger(); // the grid is empty now
         action("actUndo")->trigger();
         QCOMPARE(cardio()->entryCount(), 1);
@@ -329,8 +331,11 @@ private slots:
         clickLine(0);
         QCOMPARE(key("actObrisi"), del);
         QCOMPARE(list()->toolTip(), list()->item(0)->text());
-        // Showing that workout refills both grids; Del still deletes the workout.
+        // Showing that workout (the added row not saved) refills both grids; Del still
+        // deletes the workout.
+        prompts.confirmAnswers << UserPrompts::Answer::No;
         QTest::keyClick(list(), Qt::Key_Return);
+        QCOMPARE(prompts.take(), (QList<TestPrompts::Shown>{{"confirm", kUnsavedChanges}}));
         QCOMPARE(exercises()->entryCount(), 1);
         QCOMPARE(key("actObrisi"), del);
         QCOMPARE(key("actObrisiRed"), ctrlDel);
@@ -617,6 +622,7 @@ private slots:
         addExercise("Row", 3, 8, "0050.00");
         action("bitCopy")->trigger();
         prompts.fileAnswers << env->path("other.dat");
+        prompts.confirmAnswers << UserPrompts::Answer::No; // the added row stays out of this file
         action("actNoviTrening")->trigger();
         action("actNovi")->trigger();
         action("bitPaste")->trigger();
@@ -633,6 +639,7 @@ private slots:
         start();
         action("bitCopy")->trigger();
         addExercise("Row", 3, 8, "0050.00");
+        prompts.confirmAnswers << UserPrompts::Answer::No;
         action("bitPaste")->trigger();
         QCOMPARE(exercises()->gridRowCount(), 2);
         QCOMPARE(cardio()->gridRowCount(), 2);

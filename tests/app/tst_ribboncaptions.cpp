@@ -2,12 +2,13 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
-// Ribbon buttons keep their whole captions however narrow the window is asked to be:
-// the window does not shrink below its widest ribbon tab.
+// Ribbon buttons keep their whole captions however narrow the window is: a tab wider
+// than the window scrolls, and every button scrolled into view shows whole.
 class TestRibbonCaptions : public QObject {
     Q_OBJECT
 private slots:
@@ -43,8 +44,14 @@ private slots:
         QCoreApplication::processEvents();
         const QList<QToolButton *> buttons = tabs->currentWidget()->findChildren<QToolButton *>();
         QCOMPARE(buttons.size(), 12);
+        QCOMPARE(window.width(), width); // the ribbon does not hold the window wider
+        auto *scroller = qobject_cast<QScrollArea *>(tabs->currentWidget());
+        QVERIFY(scroller);
         for (QToolButton *button : buttons) {
             QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            scroller->ensureWidgetVisible(button, 0, 0);
+            const QRect shown(button->mapTo(scroller->viewport(), QPoint()), button->size());
+            QVERIFY2(scroller->viewport()->rect().contains(shown), qPrintable(button->text()));
             QVERIFY2(button->mapTo(&window, QPoint(button->width(), 0)).x() <= window.width(), qPrintable(button->text()));
         }
     }

@@ -210,7 +210,7 @@ private slots:
         append(session->file, QDate(2024, 3, 8), {row(QStringLiteral("BENCH PRESS"), 2, 8, 65)});
         writeCatalogue({{QStringLiteral("Squat"), QString(), QString()}, {QStringLiteral("bench press"), QString(), QString()}});
         start();
-        QCOMPARE(window->height(), TfrmVjezbe::CompactHeight);
+        QCOMPARE(window->frameGeometry().height(), TfrmVjezbe::CompactHeight);
         QVERIFY(!control<QTabWidget>("tabAnaliza")->isVisible());
 
         analyse(1);
@@ -225,7 +225,7 @@ private slots:
                  QStringLiteral("Analysis of the application of the exercise - bench press"));
         QVERIFY(control<QTabWidget>("tabAnaliza")->isVisible());
         QVERIFY(control<QGroupBox>("grbAnaliza")->isVisible());
-        QCOMPARE(window->height(), TfrmVjezbe::FullHeight);
+        QCOMPARE(window->frameGeometry().height(), TfrmVjezbe::FullHeight);
         QCOMPARE(usageRows(), (QList<QStringList>{{"1.", "BENCH PRESS", "Working set", "2", "8", "65"},
                                                   {"2.", "Bench press", "Working set", "3", "10", "50"},
                                                   {"3.", "Bench press", "Working set", "3", "8", "60"},
@@ -295,10 +295,10 @@ private slots:
         writeCatalogue({{QStringLiteral("Squat"), QString(), QString()}});
         start();
         analyse(0);
-        QCOMPARE(window->height(), TfrmVjezbe::FullHeight);
+        QCOMPARE(window->frameGeometry().height(), TfrmVjezbe::FullHeight);
         QTest::keyClick(grid(), Qt::Key_Escape);
         QVERIFY(!control<QTabWidget>("tabAnaliza")->isVisible());
-        QCOMPARE(window->height(), TfrmVjezbe::CompactHeight);
+        QCOMPARE(window->frameGeometry().height(), TfrmVjezbe::CompactHeight);
         QVERIFY(window->isVisible());
     }
 };

@@ -109,7 +109,8 @@ private slots:
         start();
         const int defaultWidth = window->width();
         analyse(0);
-        QCOMPARE(window->size(), QSize(defaultWidth, TfrmVjezbe::FullHeight));
+        QCOMPARE(window->width(), defaultWidth);
+        QCOMPARE(window->frameGeometry().height(), TfrmVjezbe::FullHeight);
 
         auto *text = control<QPlainTextEdit>("memAnaliza");
         QCOMPARE(text->document()->blockCount(), reps.size() + 6);
@@ -195,7 +196,7 @@ private slots:
             QVERIFY(window->isVisible());
         } else {
             QVERIFY(!control<QTabWidget>("tabAnaliza")->isVisible());
-            QCOMPARE(window->height(), TfrmVjezbe::CompactHeight);
+            QCOMPARE(window->frameGeometry().height(), TfrmVjezbe::CompactHeight);
         }
     }
 
