@@ -94,7 +94,7 @@ void stopAnswer(benchmark::State &state)
         QElapsedTimer clock;
         std::atomic<qint64> stopAt{-1};
         QThread *clicker = QThread::create([&] {
-            QThread::msleep(ScriptRunDialog::ShowDelayMs + 300); // the dialog shows by then
+            QThread::msleep(ScriptRunDialog::showDelayMs() + 300); // the dialog shows by then
             stopAt = clock.nsecsElapsed();
             QMetaObject::invokeMethod(
                 qApp,
