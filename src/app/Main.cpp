@@ -63,6 +63,9 @@ TfrmMain::TfrmMain(UserPrompts &prompts, QWidget *parent)
     // At start-up the list of past workouts has the focus.
     lstProsliTreninzi->setFocus(Qt::OtherFocusReason);
     resize(1180, 720);
+    // Smaller than this, the list and the form would be too cramped to use; the ribbon
+    // and the form scroll down to it.
+    setMinimumSize(800, 480);
     registerTrainingObjects();
     rememberFormAsSaved();
 }

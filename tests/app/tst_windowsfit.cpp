@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 Q_DECLARE_METATYPE(QKeyCombination)
@@ -88,21 +89,23 @@ private slots:
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<QKeyCombination>("key"); // none: its ribbon button is clicked
         QTest::addColumn<bool>("modal");
+        QTest::addColumn<bool>("overTheMainWindow"); // the second window is the desktop's to place
         const QKeyCombination none;
-        QTest::newRow("exercise list") << QByteArray("actVjezbe") << (Qt::CTRL | Qt::Key_E) << true;
-        QTest::newRow("goals") << QByteArray("actCiljevi") << (Qt::CTRL | Qt::Key_G) << false;
-        QTest::newRow("settings") << QByteArray("actSettings") << QKeyCombination(Qt::Key_F2) << true;
-        QTest::newRow("script editor") << QByteArray("actSkriptEditor") << (Qt::ALT | Qt::Key_R) << false;
-        QTest::newRow("progress") << QByteArray("actNapredak") << (Qt::CTRL | Qt::Key_P) << false;
-        QTest::newRow("second window") << QByteArray("mniSecondWindow") << (Qt::CTRL | Qt::Key_Return) << false;
-        QTest::newRow("converter") << QByteArray("bitConverter") << none << true;
-        QTest::newRow("about") << QByteArray("bitAbout") << none << true;
+        QTest::newRow("exercise list") << QByteArray("actVjezbe") << (Qt::CTRL | Qt::Key_E) << true << true;
+        QTest::newRow("goals") << QByteArray("actCiljevi") << (Qt::CTRL | Qt::Key_G) << false << true;
+        QTest::newRow("settings") << QByteArray("actSettings") << QKeyCombination(Qt::Key_F2) << true << true;
+        QTest::newRow("script editor") << QByteArray("actSkriptEditor") << (Qt::ALT | Qt::Key_R) << false << true;
+        QTest::newRow("progress") << QByteArray("actNapredak") << (Qt::CTRL | Qt::Key_P) << false << true;
+        QTest::newRow("second window") << QByteArray("mniSecondWindow") << (Qt::CTRL | Qt::Key_Return) << false << false;
+        QTest::newRow("converter") << QByteArray("bitConverter") << none << true << true;
+        QTest::newRow("about") << QByteArray("bitAbout") << none << true << true;
     }
     void eachWindowOpensWithinTheScreen()
     {
         QFETCH(QByteArray, command);
         QFETCH(QKeyCombination, key);
         QFETCH(bool, modal);
+        QFETCH(bool, overTheMainWindow);
         start();
         TfrmMain &main = program->main();
         auto *list = main.findChild<QListWidget *>(QStringLiteral("lstProsliTreninzi"));
@@ -110,12 +113,12 @@ private slots:
 
         // A modal window is looked at while it waits, then closed.
         QString placement = QStringLiteral("did not open");
-        bool overTheOwner = false;
+        QPoint centre;
         QTimer look;
         connect(&look, &QTimer::timeout, this, [&] {
             if (QWidget *window = QApplication::activeModalWidget()) {
                 placement = outsideTheScreen(window);
-                overTheOwner = window->frameGeometry().intersects(main.frameGeometry());
+                centre = window->frameGeometry().center();
                 look.stop();
                 QTimer::singleShot(0, window, [window] { window->close(); });
             }
@@ -144,11 +147,15 @@ private slots:
             QTRY_VERIFY(opened());
             QWidget *window = opened();
             placement = outsideTheScreen(window);
-            overTheOwner = window->frameGeometry().intersects(main.frameGeometry());
+            centre = window->frameGeometry().center();
         }
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY2(placement.isEmpty(), qPrintable(placement));
-        QVERIFY(overTheOwner);
+        // Centred on the main window (Qt sets a dialog a little above the centre).
+        const QPoint apart = centre - main.frameGeometry().center();
+        if (overTheMainWindow)
+            QVERIFY2(std::hypot(apart.x(), apart.y()) <= 60,
+                     qPrintable(QStringLiteral("centre %1,%2").arg(centre.x()).arg(centre.y())));
     }
 
     void aStoredPositionOffTheScreenComesBackOntoIt_data()
