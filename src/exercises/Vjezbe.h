@@ -87,6 +87,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static inline const QString AnalysisCaption = QStringLiteral("Analysis of the application of the exercise");
+    static inline const QString UsageTab = QStringLiteral("Exercise usage");
+
     void buildControls();
     int defaultWidth() const;
     // The controls of a new exercise, which Enter adds.
