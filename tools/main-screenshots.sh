@@ -5,12 +5,7 @@
 #   bash tools/main-screenshots.sh [BUILD_DIR]
 # Needs xvfb-run, xdotool and imagemagick's import.
 set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp -r "$build/bin/fortavo" "$build/bin/init.ini" "$build/bin/license.txt" "$folder/"
-python3 "$here/tools/make-training-file.py" "$folder/workouts.dat" --end "$(date +%F)"
+source "$(dirname "$0")/screenshot-folder.sh"
 
 cat > "$folder/shoot.sh" <<'INNER'
 set -eu

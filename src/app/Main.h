@@ -56,9 +56,6 @@ public:
     // form), selects its line in the list and brings the window to the front.
     void showRecord(int n);
     void SaveWorkout();
-    // Whether the form holds what the file does not: it reads back otherwise than
-    // when it was last shown, saved or cleared (FormChanges.cpp).
-    bool formHasChanges();
     // Asked before a command replaces the form or ends the program: with changes in
     // the form, whether to save them first. False when the command must stop: the
     // user chose Cancel, or the save failed (and said why).
@@ -139,7 +136,9 @@ private:
     // OutsideChanges.cpp: other programs writing the training file.
     void watchTrainingFile();
     void reloadChangedTrainingFile(bool tell);
-    // FormChanges.cpp: the form as last shown, saved or cleared.
+    // FormChanges.cpp: whether the form holds what the file does not, by comparing it
+    // with how it read when it was last shown, saved or cleared.
+    bool formHasChanges();
     std::optional<WorkoutRecord> formReading();
     void rememberFormAsSaved();
 
