@@ -1,3 +1,4 @@
+// The about window.
 #include "about/About.h"
 
 #include "about/LicenseText.h"

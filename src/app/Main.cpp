@@ -1,17 +1,17 @@
+// The main window: the list of past workouts and the workout form.
 #include "app/Main.h"
 
 #include "analysis/AnalysisCommands.h"
 #include "app/Commands.h"
-#include "app/DeleteKeys.h"
 #include "app/PastWorkoutsList.h"
 #include "app/Ribbon.h"
 #include "app/ProgressDialog.h"
 #include "app/ScriptRunner.h"
 #include "scriptdata/TrainingObjects.h"
-#include "app/WindowKeys.h"
 #include "common/WindowPlacement.h"
 #include "common/CommandGuard.h"
 #include "common/CommandRegistry.h"
+#include "common/DeleteKeys.h"
 #include "common/Errors.h"
 #include "common/ProgramFolder.h"
 #include "config/IniFile.h"
@@ -37,10 +37,6 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-namespace {
-const QString kDataFilter = QStringLiteral("Data files (*.dat)|*.dat");
-}
-
 TfrmMain::TfrmMain(UserPrompts &prompts, QWidget *parent)
     : QMainWindow(parent), m_prompts(prompts), m_scripts(std::make_unique<ScriptRunner>(prompts, this))
 {
@@ -53,11 +49,9 @@ TfrmMain::TfrmMain(UserPrompts &prompts, QWidget *parent)
     m_commands = new CommandRegistry(this, [this](const std::function<void()> &command) { runCommand(command); });
     placeMainCommands(*m_commands, *m_ribbon, *lstProsliTreninzi);
     bindCommands();
-    auto *deleteKeys = new DeleteKeys(*m_commands, QStringLiteral("actObrisi"), QStringLiteral("actObrisiRed"),
-                                      QStringLiteral("actObrisiKardio"), this);
-    deleteKeys->watch(lstProsliTreninzi, m_form.stgVjezbe, m_form.stgKardio);
+    shareDeleteKeys();
     // The window's keys work from every control; Del and Ctrl+Del still edit text.
-    new WindowKeys(*m_commands, {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Delete)});
+    m_commands->takeKeysFromFields({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Delete)});
     // At start-up the list of past workouts has the focus.
     lstProsliTreninzi->setFocus(Qt::OtherFocusReason);
     resize(1180, 720);
@@ -76,6 +70,26 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::runCommand(const std::function<void()> &command)
 {
     runGuarded(m_prompts, command);
+}
+
+// Del acts on the area last clicked: a workout line of the list, the exercise grid or
+// the cardio grid.
+void TfrmMain::shareDeleteKeys()
+{
+    const QString workout = QStringLiteral("actObrisi"), exerciseRow = QStringLiteral("actObrisiRed"),
+                  cardioRow = QStringLiteral("actObrisiKardio");
+    auto *keys = new DeleteKeys(*m_commands, {workout, exerciseRow, cardioRow}, this);
+    keys->watch(lstProsliTreninzi, workout);
+    connect(lstProsliTreninzi, &PastWorkoutsList::workoutLinePressed, keys, [keys, workout] { keys->choose(workout); });
+    for (const auto &[grid, command] : {std::pair{m_form.stgVjezbe, exerciseRow}, std::pair{m_form.stgKardio, cardioRow}}) {
+        keys->watch(grid, command);
+        connect(grid, &QTableWidget::cellPressed, keys, [keys, command] { keys->choose(command); });
+        // A grid refilled while it has no focus (a workout shown) has not been chosen.
+        connect(grid, &QTableWidget::currentCellChanged, keys, [keys, grid, command] {
+            if (grid->hasFocus())
+                keys->choose(command);
+        });
+    }
 }
 
 void TfrmMain::bindCommands()
@@ -268,113 +282,6 @@ void TfrmMain::writeConfigurationOnClose()
         if (!TrainingFileName.isEmpty())
             ConfigKeys::writeText(ini, ConfigKeys::TrainingFile, TrainingFileName);
     });
-}
-
-// ---------------------------------------------------------------------------
-// Training file
-
-void TfrmMain::requireTrainingFile() const
-{
-    if (!m_training.isOpen())
-        throw IoError(QStringLiteral("No training file is open. Open or create one with \"Open training file\" or "
-                                     "\"New training file\"."));
-}
-
-TrainingFile &TfrmMain::trainingFile()
-{
-    requireTrainingFile();
-    return m_training;
-}
-
-void TfrmMain::clearUndo()
-{
-    m_undo.clear();
-    m_commands->action(QStringLiteral("mniUndo"))->setEnabled(false);
-}
-
-void TfrmMain::OpenTrainingFile(const QString &name)
-{
-    const QString path = ProgramFolder::resolve(name);
-    lstProsliTreninzi->clear();
-    // An undo remembered from another file must never write into this one.
-    clearUndo();
-    if (m_training.openForEditing(path) == TrainingFile::Access::ReadOnly)
-        m_prompts.warning(QStringLiteral("\"%1\" cannot be opened for writing (%2), so it is open read-only: its workouts "
-                                         "can be viewed, analysed and exported, but no change can be saved.")
-                              .arg(QFileInfo(path).fileName(), m_training.readOnlyReason()));
-    TrainingFileName = path;
-    watchTrainingFile();
-    // Whatever damage the file shows is told once, in one message.
-    const QStringList findings = damageFindings(m_training, int(trainingTypes().size()));
-    if (!findings.isEmpty())
-        m_prompts.warning(findings.join(QStringLiteral("\n\n")));
-    FillWorkoutList();
-    NewWorkout();
-}
-
-void TfrmMain::newTrainingFile()
-{
-    UserPrompts::FileDialog dialog{QStringLiteral("New traning file"), kDataFilter, QStringLiteral("dat"),
-                                   ProgramFolder::path(), false, true};
-    const QString chosen = m_prompts.saveFileName(dialog);
-    if (chosen.isEmpty())
-        return;
-    m_training.close();
-    lstProsliTreninzi->clear();
-    // New training files always lie beside the executable.
-    OpenTrainingFile(QFileInfo(chosen).fileName());
-}
-
-void TfrmMain::openTrainingFileDialog()
-{
-    UserPrompts::FileDialog dialog{QStringLiteral("Open a traning file"), kDataFilter, QStringLiteral("dat"),
-                                   QFileInfo(TrainingFileName).absolutePath(), true, false};
-    const QString chosen = m_prompts.openFileName(dialog);
-    if (chosen.isEmpty())
-        return;
-    m_training.close();
-    lstProsliTreninzi->clear();
-    OpenTrainingFile(QFileInfo(chosen).absoluteFilePath());
-}
-
-ProgressCallback TfrmMain::progress(const QString &label)
-{
-    return progressDialog(this, label);
-}
-
-void TfrmMain::FillWorkoutList(int *damaged)
-{
-    lstProsliTreninzi->clear();
-    requireTrainingFile();
-    const QStringList lines =
-        WorkoutList::build(m_training, trainingTypes(), progress(QStringLiteral("Reading workouts...")), damaged);
-    lstProsliTreninzi->addItems(lines);
-    emit workoutsChanged();
-}
-
-QStringList TfrmMain::workoutLines() const
-{
-    return lstProsliTreninzi->lines();
-}
-
-int TfrmMain::selectedLine() const
-{
-    return lstProsliTreninzi->selectedLine();
-}
-
-QStringList TfrmMain::trainingTypes() const
-{
-    return comboItems(m_form.cmbTipTreninga);
-}
-
-QStringList TfrmMain::cardioTypes() const
-{
-    return comboItems(m_entry.cmbVrstaKardio);
-}
-
-QStringList TfrmMain::bodyparts() const
-{
-    return comboItems(m_form.cmbDioTijela);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+// The main window: the list of past workouts and the workout form.
 #pragma once
 
 #include "config/ConfigKeys.h"
@@ -124,6 +125,7 @@ protected:
 
 private:
     void bindCommands();
+    void shareDeleteKeys();
     void createEditor();
     void createWorkoutList(QWidget *parent);
     void setTabOrder();

@@ -136,14 +136,9 @@ void Ribbon::addCommand(const QString &tab, const QString &group, QAction *actio
     button->setMinimumHeight(48);
     button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     // The button takes the action's own text again whenever the action changes (the
-    // delete keys move between commands), so the caption and the key are put back then.
-    const auto caption = [button, action] {
-        button->setText(ribbonCaption(action->iconText()));
-        QString tip = action->toolTip();
-        if (!action->shortcut().isEmpty())
-            tip += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
-        button->setToolTip(tip);
-    };
+    // delete keys move between commands), so the caption is put back then. Its hint is
+    // the action's, keys included.
+    const auto caption = [button, action] { button->setText(ribbonCaption(action->iconText())); };
     caption();
     connect(action, &QAction::changed, button, caption);
     box->layout()->addWidget(button);

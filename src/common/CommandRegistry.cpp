@@ -1,7 +1,19 @@
 #include "common/CommandRegistry.h"
 
+#include "common/WindowKeys.h"
+
+#include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
+#include <QToolButton>
 #include <QWidget>
+
+QString hintWithKeys(const QString &hint, const QList<QKeySequence> &keys)
+{
+    if (keys.isEmpty())
+        return hint;
+    return QStringLiteral("%1 (%2)").arg(hint, QKeySequence::listToString(keys, QKeySequence::NativeText));
+}
 
 CommandRegistry::CommandRegistry(QWidget *window, Runner runner)
     : QObject(window), m_window(window), m_runner(std::move(runner))
@@ -24,8 +36,7 @@ QAction *CommandRegistry::add(const CommandSpec &spec, QWidget *keyOwner)
     action->setObjectName(spec.name);
     if (!spec.iconText.isEmpty())
         action->setIconText(spec.iconText);
-    if (!spec.toolTip.isEmpty())
-        action->setToolTip(spec.toolTip);
+    m_hints[spec.name] = !spec.toolTip.isEmpty() ? spec.toolTip : action->toolTip();
     QList<QKeySequence> keys;
     for (const QKeySequence &key : spec.keys) {
         if (const QString holder = holderOf(key); !holder.isEmpty() || keys.contains(key))
@@ -34,7 +45,7 @@ QAction *CommandRegistry::add(const CommandSpec &spec, QWidget *keyOwner)
             keys << key;
     }
     action->setShortcutContext(spec.context);
-    action->setShortcuts(keys);
+    setKeys(action, keys);
     // A menu item or a button shows the action's keys without carrying them again.
     action->setShortcutVisibleInContextMenu(true);
     (keyOwner ? keyOwner : m_window)->addAction(action);
@@ -80,7 +91,7 @@ void CommandRegistry::assignKeys(const QList<QPair<QString, QKeySequence>> &assi
         for (const QKeySequence &held : a->shortcuts())
             if (!moved.contains(held))
                 kept << held;
-        a->setShortcuts(kept);
+        setKeys(a, kept);
     }
     for (const auto &[name, key] : assignment) {
         if (const QString holder = holderOf(key); !holder.isEmpty()) {
@@ -88,15 +99,70 @@ void CommandRegistry::assignKeys(const QList<QPair<QString, QKeySequence>> &assi
             continue;
         }
         QAction *a = action(name);
-        a->setShortcuts(a->shortcuts() << key);
+        setKeys(a, a->shortcuts() << key);
     }
+}
+
+void CommandRegistry::setKeys(QAction *action, const QList<QKeySequence> &keys)
+{
+    action->setShortcuts(keys);
+    action->setToolTip(hintWithKeys(m_hints[action->objectName()], keys));
+}
+
+template <typename T>
+T *CommandRegistry::child(const QString &name) const
+{
+    T *found = m_window->findChild<T *>(name);
+    Q_ASSERT_X(found, "CommandRegistry", qPrintable(m_window->objectName() + QStringLiteral(" has no ") + name));
+    return found;
+}
+
+void CommandRegistry::addTable(const QList<CommandSpec> &table)
+{
+    for (const CommandSpec &spec : table) {
+        if (spec.name == QLatin1String("-")) {
+            for (const QString &where : spec.places)
+                child<QMenu>(where)->addSeparator();
+            continue;
+        }
+        QAction *action = add(spec, spec.keyOwner.isEmpty() ? nullptr : child<QWidget>(spec.keyOwner));
+        for (const QString &where : spec.places)
+            place(action, where);
+    }
+}
+
+void CommandRegistry::place(QAction *action, const QString &where)
+{
+    QObject *shown = child(where);
+    if (auto *menu = qobject_cast<QMenu *>(shown)) {
+        menu->addAction(action);
+    } else if (auto *toolButton = qobject_cast<QToolButton *>(shown)) {
+        toolButton->setDefaultAction(action);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(shown)) {
+        // A push button keeps its own caption and shows the command's hint and state.
+        connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+        const auto follow = [button, action] {
+            button->setToolTip(action->toolTip());
+            button->setEnabled(action->isEnabled());
+        };
+        follow();
+        connect(action, &QAction::changed, button, follow);
+    } else if (auto *widget = qobject_cast<QWidget *>(shown)) {
+        widget->addAction(action);
+    }
+}
+
+void CommandRegistry::takeKeysFromFields(const QList<QKeySequence> &fieldKeys)
+{
+    Q_ASSERT_X(!findChild<WindowKeys *>(), "CommandRegistry", "the window's keys are taken once");
+    new WindowKeys(*this, fieldKeys);
 }
 
 QList<QKeySequence> CommandRegistry::windowKeys() const
 {
     QList<QKeySequence> keys;
     for (const QAction *action : m_actions)
-        if (action->isEnabled() && action->shortcutContext() != Qt::WidgetShortcut)
+        if (action->isEnabled() && action->shortcutContext() == Qt::WindowShortcut)
             keys << action->shortcuts();
     return keys;
 }

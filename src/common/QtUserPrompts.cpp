@@ -13,30 +13,39 @@ namespace {
 const QString kTitle = QStringLiteral("Fortavo");
 }
 
+QWidget *QtUserPrompts::owner() const
+{
+    // A prompt belongs to the window the user works in: parented to another, it would
+    // raise that window over the one the user is looking at.
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return m_parent;
+}
+
 void QtUserPrompts::error(const QString &text)
 {
-    QMessageBox::critical(m_parent, kTitle, text);
+    QMessageBox::critical(owner(), kTitle, text);
 }
 
 void QtUserPrompts::warning(const QString &text)
 {
-    QMessageBox::warning(m_parent, kTitle, text);
+    QMessageBox::warning(owner(), kTitle, text);
 }
 
 void QtUserPrompts::information(const QString &text)
 {
-    QMessageBox::information(m_parent, kTitle, text);
+    QMessageBox::information(owner(), kTitle, text);
 }
 
 void QtUserPrompts::message(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, owner());
     box.exec();
 }
 
 UserPrompts::Answer QtUserPrompts::confirm(const QString &text, bool withCancel)
 {
-    QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::Yes | QMessageBox::No, owner());
     QPushButton *cancel = box.addButton(QMessageBox::Cancel);
     // A Yes/No question dismissed with Esc or its close box is not answered: a hidden
     // Cancel button takes those, so they never count as No.
@@ -53,7 +62,7 @@ UserPrompts::Answer QtUserPrompts::confirm(const QString &text, bool withCancel)
 bool QtUserPrompts::input(const QString &caption, const QString &prompt, QString &value)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, value, &ok);
+    const QString answer = QInputDialog::getText(owner(), caption, prompt, QLineEdit::Normal, value, &ok);
     if (ok)
         value = answer;
     return ok;
@@ -70,7 +79,7 @@ QString qtFileFilter(const QString &filter)
 
 QString QtUserPrompts::openFileName(const FileDialog &d)
 {
-    QFileDialog dialog(m_parent, d.title, d.initialPath, qtFileFilter(d.filter));
+    QFileDialog dialog(owner(), d.title, d.initialPath, qtFileFilter(d.filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(d.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(d.defaultExtension);
@@ -81,7 +90,7 @@ QString QtUserPrompts::openFileName(const FileDialog &d)
 
 QString QtUserPrompts::saveFileName(const FileDialog &d)
 {
-    QFileDialog dialog(m_parent, d.title, d.initialPath, qtFileFilter(d.filter));
+    QFileDialog dialog(owner(), d.title, d.initialPath, qtFileFilter(d.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(d.defaultExtension);

@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// The prompts as real Qt dialogs, parented to one window.
+// The prompts as real Qt dialogs, parented to the active window of the program, or to
+// the main window when none is active.
 class QtUserPrompts : public UserPrompts {
 public:
     explicit QtUserPrompts(QWidget *parent = nullptr) : m_parent(parent) {}
@@ -22,6 +23,8 @@ public:
     bool openWithDesktop(const QString &pathOrUrl) override;
 
 private:
+    QWidget *owner() const;
+
     QWidget *m_parent;
 };
 

@@ -1,11 +1,14 @@
+// Postavke ("settings"): the settings window.
 #include "config/Postavke.h"
 
 #include "common/CommandGuard.h"
+#include "common/CommandRegistry.h"
 #include "common/ProgramFolder.h"
 #include "common/UserPrompts.h"
 #include "config/ColorChooser.h"
 #include "config/ConfigKeys.h"
 #include "config/IniFile.h"
+#include "config/SettingsListPage.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -34,17 +37,20 @@ T *named(T *widget, const char *name)
     return widget;
 }
 
-struct ListSpec {
-    const char *page, *caption, *entry, *add, *del, *list;
-    const ConfigKeys::Key &key;
-};
-const ListSpec ListSpecs[4] = {
-    {"grbBodypart", "Bodypart", "ledBodypart", "bitAdd1", "bitDel1", "lstBodypart", ConfigKeys::Bodypart},
-    {"grbCardio", "Type of cardio", "ledCardio", "bitAdd2", "bitDel2", "lstCardio", ConfigKeys::TypeCardio},
-    {"grbTraining", "Type of training", "ledTraining", "bitAdd3", "bitDel3", "lstTraining", ConfigKeys::TypeTraining},
-    {"grbExecution", "Type of execution", "ledExecution", "bitAdd4", "bitDel4", "lstExecution",
-     ConfigKeys::TypeExecution},
-};
+// The window's commands: the registry gives each its keys and shows it in its places.
+// A list page's Add and Delete buttons are the page's own; Del in a list deletes its
+// selected entry as the page's Delete button does.
+const QList<CommandSpec> &commandTable()
+{
+    // clang-format off
+    static const QList<CommandSpec> table = {
+    // name, menu text, keys, keys work, button caption, hint, keys need the focus of, shown in
+    {"actObrisiStavku", "Delete", {QKeySequence(Qt::Key_Delete)}, Qt::WidgetShortcut, {}, "Delete item", "lstBodypart",
+     {"lstCardio", "lstTraining", "lstExecution"}},
+    };
+    // clang-format on
+    return table;
+}
 }
 
 TfrmPostavke::TfrmPostavke(UserPrompts &prompts, QWidget *parent) : QDialog(parent), m_prompts(prompts)
@@ -67,9 +73,13 @@ void TfrmPostavke::buildControls()
     pnlFiles = buildFilesPage();
     pages->addWidget(pnlFiles);
     for (int n = 0; n < 4; ++n) {
-        const ListSpec &spec = ListSpecs[n];
-        m_lists[n] = buildListPage(n, spec.page, QString::fromLatin1(spec.caption), spec.entry, spec.list);
-        pages->addWidget(m_lists[n].page);
+        auto *page = new SettingsListPage(QString::fromLatin1(SettingsLists[n].caption), SettingsLists[n].names, this);
+        connect(page->addButton(), &QPushButton::clicked, this, [this, n] { addEntry(n); });
+        connect(page->deleteButton(), &QPushButton::clicked, this, [this, n] { deleteEntry(n); });
+        connect(page->entry(), &QLineEdit::textChanged, this, &TfrmPostavke::updateDefaultButton);
+        page->entry()->installEventFilter(this); // its focus decides which button Enter presses
+        m_lists[n] = page;
+        pages->addWidget(page);
     }
     pnlEditor = buildEditorPage();
     pages->addWidget(pnlEditor);
@@ -93,6 +103,14 @@ void TfrmPostavke::buildControls()
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(buildTree());
     layout->addLayout(right, 1);
+
+    auto *commands = new CommandRegistry(this, [this](const std::function<void()> &command) { runGuarded(m_prompts, command); });
+    commands->addTable(commandTable());
+    commands->bind(QStringLiteral("actObrisiStavku"), [this] {
+        for (int n = 0; n < 4; ++n)
+            if (m_lists[n]->list()->hasFocus())
+                deleteEntry(n);
+    });
 }
 
 QTreeWidget *TfrmPostavke::buildTree()
@@ -107,7 +125,7 @@ QTreeWidget *TfrmPostavke::buildTree()
     m_listsNode = new QTreeWidgetItem(trvDrvo, {ListsHeading});
     m_listsNode->setIcon(0, s->standardIcon(QStyle::SP_FileDialogListView));
     for (int n = 0; n < 4; ++n) {
-        m_listNodes[n] = new QTreeWidgetItem(m_listsNode, {m_lists[n].page->title()});
+        m_listNodes[n] = new QTreeWidgetItem(m_listsNode, {m_lists[n]->title()});
         m_listNodes[n]->setIcon(0, s->standardIcon(QStyle::SP_FileDialogDetailedView));
     }
     m_editorNode = new QTreeWidgetItem(trvDrvo, {QStringLiteral("Script editor")});
@@ -151,40 +169,6 @@ QWidget *TfrmPostavke::buildFilesPage()
     connect(bitOpenTemplate, &QPushButton::clicked, this, &TfrmPostavke::bitOpenTemplateClick);
     connect(bitVjezbe, &QPushButton::clicked, this, &TfrmPostavke::bitVjezbeClick);
     return page;
-}
-
-TfrmPostavke::ListPage TfrmPostavke::buildListPage(int n, const char *pageName, const QString &caption,
-                                                   const char *entryName, const char *listName)
-{
-    ListPage p;
-    p.page = named(new QGroupBox(caption, this), pageName);
-    p.entry = named(new QLineEdit(p.page), entryName);
-    p.add = named(new QPushButton(QStringLiteral("Add"), p.page), ListSpecs[n].add);
-    p.add->setToolTip(QStringLiteral("Add item"));
-    p.del = named(new QPushButton(QStringLiteral("Delete"), p.page), ListSpecs[n].del);
-    p.del->setToolTip(QStringLiteral("Delete item"));
-    p.list = named(new QListWidget(p.page), listName);
-    p.list->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto *note = new QLabel(
-        QStringLiteral("The list contains current items. Use buttons and form above to change its contents."), p.page);
-    note->setWordWrap(true);
-
-    auto *label = new QLabel(QStringLiteral("New entry:"), p.page);
-    label->setBuddy(p.entry);
-    auto *entryRow = new QHBoxLayout;
-    entryRow->addWidget(p.entry, 1);
-    entryRow->addWidget(p.add);
-    entryRow->addWidget(p.del);
-    auto *layout = new QVBoxLayout(p.page);
-    layout->addWidget(label);
-    layout->addLayout(entryRow);
-    layout->addWidget(p.list, 1);
-    layout->addWidget(note);
-    connect(p.add, &QPushButton::clicked, this, [this, n] { addEntry(n); });
-    connect(p.entry, &QLineEdit::textChanged, this, &TfrmPostavke::updateDefaultButton);
-    p.entry->installEventFilter(this); // its focus decides which button Enter presses
-    connect(p.del, &QPushButton::clicked, this, [this, n] { deleteEntry(n); });
-    return p;
 }
 
 QWidget *TfrmPostavke::buildEditorPage()
@@ -239,38 +223,6 @@ void TfrmPostavke::reject()
     QDialog::reject();
 }
 
-void TfrmPostavke::load()
-{
-    runGuarded(m_prompts, [this] {
-        const IniFile ini(ProgramFolder::configFile());
-        for (int n = 0; n < 4; ++n) {
-            m_lists[n].entry->clear();
-            setListItems(m_lists[n].list, ConfigKeys::readList(ini, ListSpecs[n].key));
-        }
-        ledTrainingFile->setText(ConfigKeys::readText(ini, ConfigKeys::TrainingFile));
-        ledTemplateFile->setText(ConfigKeys::readText(ini, ConfigKeys::HtmlTemplateFile));
-        ledVjezbe->setText(ConfigKeys::readText(ini, ConfigKeys::ExerciseFile));
-        // A code other than 0, 1 and 2 leaves the buttons as they are.
-        switch (ConfigKeys::readInteger(ini, ConfigKeys::UponOpening)) {
-        case 0:
-            setOpeningChoice(OpeningChoice::KeepPrevious);
-            break;
-        case 1:
-            setOpeningChoice(OpeningChoice::ClearEditor);
-            break;
-        case 2:
-            setOpeningChoice(OpeningChoice::RunWizard);
-            break;
-        }
-        // A colour that does not read ends the Load here, with the message.
-        clbKljucne->setColor(TextToColor(ConfigKeys::readText(ini, ConfigKeys::ColorKeywords)));
-        clbStringovi->setColor(TextToColor(ConfigKeys::readText(ini, ConfigKeys::ColorStrings)));
-        clbFunkcije->setColor(TextToColor(ConfigKeys::readText(ini, ConfigKeys::ColorFunctions)));
-        trvDrvo->setCurrentItem(m_filesNode);
-        trvDrvoClick();
-    });
-}
-
 void TfrmPostavke::trvDrvoClick()
 {
     QTreeWidgetItem *node = trvDrvo->currentItem();
@@ -292,15 +244,15 @@ void TfrmPostavke::trvDrvoClick()
     lblImena->setText(node->parent() == m_listsNode ? ListsHeading : node->text(0));
     pnlFiles->hide();
     pnlEditor->hide();
-    for (const ListPage &p : m_lists)
-        p.page->hide();
+    for (SettingsListPage *page : m_lists)
+        page->hide();
     if (node == m_filesNode)
         pnlFiles->show();
     else if (node == m_editorNode)
         pnlEditor->show();
     for (int n = 0; n < 4; ++n)
         if (node == m_listNodes[n])
-            m_lists[n].page->show();
+            m_lists[n]->show();
 }
 
 bool TfrmPostavke::eventFilter(QObject *watched, QEvent *event)
@@ -320,9 +272,9 @@ bool TfrmPostavke::eventFilter(QObject *watched, QEvent *event)
 void TfrmPostavke::updateDefaultButton()
 {
     // Enter in a "New entry:" field that holds text adds the entry; elsewhere it is OK.
-    for (const ListPage &p : m_lists) {
-        if (p.entry && p.entry->hasFocus() && !p.entry->text().isEmpty()) {
-            p.add->setDefault(true);
+    for (const SettingsListPage *page : m_lists) {
+        if (page && page->entry()->hasFocus() && !page->entry()->text().isEmpty()) {
+            page->addButton()->setDefault(true);
             return;
         }
     }
@@ -332,23 +284,13 @@ void TfrmPostavke::updateDefaultButton()
 
 void TfrmPostavke::addEntry(int list)
 {
-    ListPage &p = m_lists[list];
-    const QString text = p.entry->text();
-    // A comma would split the entry in two once the list is stored and read back.
-    if (text.contains(QLatin1Char(','))) {
+    if (!m_lists[list]->addEntry())
         m_prompts.warning(QStringLiteral("An entry cannot contain a comma."));
-        return;
-    }
-    p.list->addItem(text);
-    p.list->scrollToBottom();
-    p.entry->clear();
 }
 
 void TfrmPostavke::deleteEntry(int list)
 {
-    const QList<QListWidgetItem *> selected = m_lists[list].list->selectedItems();
-    if (!selected.isEmpty())
-        delete selected.constFirst();
+    m_lists[list]->deleteEntry();
 }
 
 void TfrmPostavke::chooseFile(QLineEdit *field, const QString &title, const QString &filter, const QString &extension,
@@ -376,114 +318,3 @@ void TfrmPostavke::bitVjezbeClick()
     chooseFile(ledVjezbe, QStringLiteral("Open exercise file"), DataFilter, QStringLiteral("dat"), false);
 }
 
-void TfrmPostavke::setListItems(QListWidget *list, const QStringList &items)
-{
-    list->clear();
-    list->addItems(items);
-}
-
-QStringList TfrmPostavke::listItems(const QListWidget *list)
-{
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
-}
-
-OpeningChoice TfrmPostavke::openingChoice() const
-{
-    if (rdbKeepPrevious->isChecked())
-        return OpeningChoice::KeepPrevious;
-    if (rdbClearEditor->isChecked())
-        return OpeningChoice::ClearEditor;
-    if (rdbRunWizard->isChecked())
-        return OpeningChoice::RunWizard;
-    return OpeningChoice::NoneSelected;
-}
-
-void TfrmPostavke::setOpeningChoice(OpeningChoice choice)
-{
-    switch (choice) {
-    case OpeningChoice::KeepPrevious:
-        rdbKeepPrevious->setChecked(true);
-        break;
-    case OpeningChoice::ClearEditor:
-        rdbClearEditor->setChecked(true);
-        break;
-    case OpeningChoice::RunWizard:
-        rdbRunWizard->setChecked(true);
-        break;
-    case OpeningChoice::NoneSelected:
-        // An exclusive group keeps one button checked; let go of it for the moment.
-        m_opening->setExclusive(false);
-        for (QAbstractButton *button : m_opening->buttons())
-            button->setChecked(false);
-        m_opening->setExclusive(true);
-        break;
-    }
-}
-
-ColorValue TfrmPostavke::keywordColor() const
-{
-    return clbKljucne->color();
-}
-
-ColorValue TfrmPostavke::stringColor() const
-{
-    return clbStringovi->color();
-}
-
-ColorValue TfrmPostavke::functionColor() const
-{
-    return clbFunkcije->color();
-}
-
-SettingsValues TfrmPostavke::values() const
-{
-    SettingsValues v;
-    v.trainingFile = ledTrainingFile->text();
-    v.templateFile = ledTemplateFile->text();
-    v.exerciseFile = ledVjezbe->text();
-    v.bodyparts = listItems(m_lists[0].list);
-    v.cardioTypes = listItems(m_lists[1].list);
-    v.trainingTypes = listItems(m_lists[2].list);
-    v.executionTypes = listItems(m_lists[3].list);
-    v.uponOpening = uponOpeningCode(openingChoice());
-    v.keywordColor = keywordColor();
-    v.stringColor = stringColor();
-    v.functionColor = functionColor();
-    return v;
-}
-
-TfrmPostavke::Shown TfrmPostavke::shownState() const
-{
-    return {values(), openingChoice()};
-}
-
-void TfrmPostavke::restore(const Shown &state)
-{
-    const SettingsValues &v = state.values;
-    const QStringList *lists[4] = {&v.bodyparts, &v.cardioTypes, &v.trainingTypes, &v.executionTypes};
-    for (int n = 0; n < 4; ++n) {
-        m_lists[n].entry->clear();
-        setListItems(m_lists[n].list, *lists[n]);
-    }
-    ledTrainingFile->setText(v.trainingFile);
-    ledTemplateFile->setText(v.templateFile);
-    ledVjezbe->setText(v.exerciseFile);
-    setOpeningChoice(state.choice);
-    clbKljucne->setColor(v.keywordColor);
-    clbStringovi->setColor(v.stringColor);
-    clbFunkcije->setColor(v.functionColor);
-}
-
-void RunSettingsCommand(TfrmPostavke &window, UserPrompts &prompts)
-{
-    if (!window.showModal())
-        return;
-    runGuarded(prompts, [&] {
-        IniFile ini(ProgramFolder::configFile());
-        WriteSettings(ini, window.values());
-        prompts.information(RestartMessage());
-    });
-}

@@ -1,3 +1,4 @@
+// Postavke ("settings"): the settings window.
 #pragma once
 
 #include "config/EditorOptions.h"
@@ -18,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class SettingsListPage;
 class UserPrompts;
 
 // The settings window: the pick lists, three file names and the script editor's options,
@@ -46,6 +48,7 @@ public:
     // reported and ends the Load there.
     void load();
     void trvDrvoClick();
+    // Add and Delete of a list page (0 to 3).
     void addEntry(int list);
     void deleteEntry(int list);
     void bitOpenTrainingClick();
@@ -60,13 +63,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct ListPage {
-        QGroupBox *page = nullptr;
-        QLineEdit *entry = nullptr;
-        QPushButton *add = nullptr;
-        QPushButton *del = nullptr;
-        QListWidget *list = nullptr;
-    };
     // What Cancel restores.
     struct Shown {
         SettingsValues values;
@@ -75,8 +71,6 @@ private:
 
     void buildControls();
     QWidget *buildFilesPage();
-    ListPage buildListPage(int n, const char *pageName, const QString &caption, const char *entryName,
-                           const char *listName);
     QWidget *buildEditorPage();
     QTreeWidget *buildTree();
     void loadLists();
@@ -84,8 +78,6 @@ private:
     void setOpeningChoice(OpeningChoice choice);
     void chooseFile(QLineEdit *field, const QString &title, const QString &filter, const QString &extension,
                     bool mustExist);
-    void setListItems(QListWidget *list, const QStringList &items);
-    static QStringList listItems(const QListWidget *list);
     Shown shownState() const;
     void restore(const Shown &state);
 
@@ -98,7 +90,7 @@ private:
     QLabel *lblImena = nullptr;
     QWidget *pnlFiles = nullptr;
     QWidget *pnlEditor = nullptr;
-    std::array<ListPage, 4> m_lists;
+    std::array<SettingsListPage *, 4> m_lists{};
     QLineEdit *ledTrainingFile = nullptr, *ledTemplateFile = nullptr, *ledVjezbe = nullptr;
     QPushButton *bitOpenTraining = nullptr, *bitOpenTemplate = nullptr, *bitVjezbe = nullptr;
     QRadioButton *rdbKeepPrevious = nullptr, *rdbClearEditor = nullptr, *rdbRunWizard = nullptr;

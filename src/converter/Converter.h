@@ -1,3 +1,4 @@
+// The converter window, for training files of the older record layout.
 #pragma once
 
 #include <QDialog>

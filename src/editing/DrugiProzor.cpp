@@ -1,4 +1,7 @@
+// DrugiProzor ("second window"): a read-only view of a workout beside the main window.
 #include "editing/DrugiProzor.h"
+
+#include "common/CommandRegistry.h"
 
 #include "editing/WorkoutGrid.h"
 #include "store/WorkoutList.h"
@@ -34,6 +37,12 @@ TfrmDrugiProzor::TfrmDrugiProzor(QWidget *parent)
         edit->setReadOnly(true);
         edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     }
+    // The window's one command: Esc closes it like the other windows beside the main one.
+    auto *commands = new CommandRegistry(this);
+    commands->addTable({{"actZatvori", "Close", {QKeySequence(Qt::Key_Escape)}, Qt::WindowShortcut, {}, {}, {}, {}}});
+    commands->takeKeysFromFields();
+    commands->bind(QStringLiteral("actZatvori"), [this] { close(); });
+
     controls.dtpDatum->setCalendarPopup(false);
     controls.mskTrajanjeTrening->setReadOnly(true);
     controls.memKomentar->setReadOnly(true);

@@ -1,3 +1,4 @@
+// DrugiProzor ("second window"): a read-only view of a workout beside the main window.
 #pragma once
 
 #include "editing/WorkoutInfoControls.h"

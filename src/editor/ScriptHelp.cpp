@@ -1,5 +1,7 @@
 #include "editor/ScriptHelp.h"
 
+#include "common/CommandRegistry.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QHBoxLayout>
@@ -57,6 +59,12 @@ ScriptHelpWindow::ScriptHelpWindow(QWidget *parent) : QWidget(parent, Qt::Window
     });
     connect(lstIndex, &QListWidget::currentRowChanged, this, &ScriptHelpWindow::showSection);
     resize(800, 600);
+
+    // The window's one command; Esc closes it from any control, the search field too.
+    auto *commands = new CommandRegistry(this);
+    commands->addTable({{"actZatvori", "Close", {QKeySequence(Qt::Key_Escape)}, Qt::WindowShortcut, {}, {}, {}, {}}});
+    commands->takeKeysFromFields();
+    commands->bind(QStringLiteral("actZatvori"), [this] { close(); });
 }
 
 void ScriptHelpWindow::buildIndex()

@@ -18,38 +18,6 @@ ScriptTextEdit::ScriptTextEdit(QWidget *parent) : LimitedTextEdit(TextLimit, par
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-bool ScriptTextEdit::isWindowKey(const QKeyEvent *event) const
-{
-    // Shift+Tab arrives as Backtab.
-    const QKeyCombination combination = event->key() == Qt::Key_Backtab
-                                            ? QKeyCombination(event->modifiers() | Qt::ShiftModifier, Qt::Key_Tab)
-                                            : event->keyCombination();
-    const QKeySequence pressed(combination);
-    for (const QKeySequence &key : m_windowKeys)
-        if (key.matches(pressed) == QKeySequence::ExactMatch)
-            return true;
-    return false;
-}
-
-bool ScriptTextEdit::event(QEvent *event)
-{
-    // Ignoring the override lets the window's shortcut run instead of the text
-    // control's own binding of the same key.
-    if (event->type() == QEvent::ShortcutOverride && isWindowKey(static_cast<QKeyEvent *>(event))) {
-        event->ignore();
-        return true;
-    }
-    // Tab and Shift+Tab indent through the window's commands; they never move the focus.
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && isWindowKey(key)) {
-            event->accept();
-            return true;
-        }
-    }
-    return LimitedTextEdit::event(event);
-}
-
 void ScriptTextEdit::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

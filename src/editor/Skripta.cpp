@@ -1,3 +1,4 @@
+// Skripta ("script"): the script editor window.
 #include "editor/Skripta.h"
 
 #include "common/CommandGuard.h"
@@ -18,8 +19,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
@@ -79,8 +78,7 @@ TfrmSkripta::TfrmSkripta(UserPrompts &prompts, Services services, QWidget *paren
         TextSearch::replaceAll(*rchKod, rplReplace->options(), rplReplace->replacement());
     };
 
-    createActions();
-    createContextMenu();
+    createCommands();
     connect(rchKod, &QPlainTextEdit::textChanged, this, &TfrmSkripta::updateStatus);
     connect(rchKod, &ScriptTextEdit::clicked, this, &TfrmSkripta::updateStatus);
     // The panels follow the caret also when it moves by keyboard, so they never show a
@@ -91,101 +89,6 @@ TfrmSkripta::TfrmSkripta(UserPrompts &prompts, Services services, QWidget *paren
 }
 
 TfrmSkripta::~TfrmSkripta() = default;
-
-QAction *TfrmSkripta::addCommand(QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
-                                 const std::function<void()> &command)
-{
-    // The window's one registry makes each command's action and gives it its key.
-    auto *commands = findChild<CommandRegistry *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!commands)
-        commands = new CommandRegistry(this, [this](const std::function<void()> &run) { runCommand(run); });
-    CommandSpec spec{QLatin1String(name), text, {}, Qt::WindowShortcut, {}, {}};
-    if (!key.isEmpty())
-        spec.keys << key;
-    QAction *action = commands->add(spec);
-    commands->bind(spec.name, command);
-    menu->addAction(action);
-    return action;
-}
-
-void TfrmSkripta::createActions()
-{
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    addCommand(file, "mniNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { newScript(); });
-    addCommand(file, "mniWizard", QStringLiteral("Script &Wizard"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { wizard(); });
-    file->addSeparator();
-    addCommand(file, "mniOpen", QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openScript(); });
-    addCommand(file, "mniSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveScript(); });
-    addCommand(file, "mniSaveAs", QStringLiteral("Save &As"), QKeySequence(Qt::Key_F6), [this] { saveScriptAs(); });
-    file->addSeparator();
-    addCommand(file, "mniExecute", QStringLiteral("&Execute Code"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { execute(); });
-    file->addSeparator();
-    addCommand(file, "mniClose", QStringLiteral("&Close"), QKeySequence(Qt::Key_Escape), [this] { closeEditor(); });
-
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    addCommand(edit, "mniUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { rchKod->undo(); });
-    edit->addSeparator();
-    addCommand(edit, "mniCut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { rchKod->cut(); });
-    addCommand(edit, "mniCopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { rchKod->copy(); });
-    addCommand(edit, "mniPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { rchKod->paste(); });
-    addCommand(edit, "mniDelete", QStringLiteral("&Delete"), QKeySequence(Qt::Key_Delete),
-               [this] { rchKod->textCursor().removeSelectedText(); });
-    addCommand(edit, "mniSelectAll", QStringLiteral("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A),
-               [this] { rchKod->selectAll(); });
-    edit->addSeparator();
-    addCommand(edit, "mniIndent", QStringLiteral("&Indent"), QKeySequence(Qt::Key_Tab), [this] { indent(); });
-    addCommand(edit, "mniUnindent", QStringLiteral("Uninden&t"), QKeySequence(Qt::SHIFT | Qt::Key_Tab),
-               [this] { unindent(); });
-    addCommand(edit, "mniIndentWidth", QStringLiteral("Indent widt&h..."), {}, [this] { indentWidth(); });
-    edit->addSeparator();
-    addCommand(edit, "mniFind", QStringLiteral("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
-        fndFind->show();
-        fndFind->raise();
-    });
-    addCommand(edit, "mniFindNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), [this] { findNext(); });
-    addCommand(edit, "mniReplace", QStringLiteral("&Replace"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
-        rplReplace->show();
-        rplReplace->raise();
-    });
-    edit->addSeparator();
-    mniWordWrap = addCommand(edit, "mniWordWrap", QStringLiteral("&Word Wrap"), {}, [this] { wordWrapClick(); });
-    // Starts without its check mark although the text wraps: the first click sets the
-    // mark and keeps wrapping, the second turns it off.
-    mniWordWrap->setCheckable(true);
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    addCommand(help, "mniIndex", QStringLiteral("&Index"), QKeySequence(Qt::Key_F1), [this] { showHelp(); });
-    addCommand(help, "mniAbout", QStringLiteral("&About..."), {},
-               [this] { m_prompts.information(QStringLiteral("Fortavo Script Editor v.0.1")); });
-    help->addSeparator();
-    addCommand(help, "mniSampleCode", QStringLiteral("&Sample Code"), {}, [this] { sampleCode(); });
-
-    // Keys of the window's commands reach the commands from the text area too (the
-    // editing keys the text area handles in the same way stay with it).
-    QList<QKeySequence> windowKeys;
-    for (const char *name : {"mniNew", "mniWizard", "mniOpen", "mniSave", "mniSaveAs", "mniExecute", "mniClose",
-                             "mniIndent", "mniUnindent", "mniFind", "mniFindNext", "mniReplace", "mniIndex"})
-        windowKeys.append(findChild<QAction *>(QLatin1String(name))->shortcut());
-    rchKod->setWindowKeys(windowKeys);
-}
-
-void TfrmSkripta::createContextMenu()
-{
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("pmnKod"));
-    const auto action = [this](const char *name) { return findChild<QAction *>(QLatin1String(name)); };
-    menu->addAction(action("mniUndo"));
-    menu->addSeparator();
-    for (const char *name : {"mniCut", "mniCopy", "mniPaste", "mniDelete", "mniSelectAll"})
-        menu->addAction(action(name));
-    menu->addSeparator();
-    QMenu *insert = menu->addMenu(QStringLiteral("&Insert code"));
-    insert->addAction(QStringLiteral("&Code snippet"), this, [this] { tabInsert->setCurrentIndex(0); });
-    insert->addAction(QStringLiteral("&Built-in function"), this, [this] { tabInsert->setCurrentIndex(1); });
-    rchKod->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(rchKod, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint &at) { menu->popup(rchKod->viewport()->mapToGlobal(at)); });
-}
 
 void TfrmSkripta::runCommand(const std::function<void()> &command)
 {

@@ -1,3 +1,4 @@
+// Skripta ("script"): the script editor window.
 #pragma once
 
 #include "editor/WizardCode.h"
@@ -82,10 +83,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void createActions();
-    QAction *addCommand(QMenu *menu, const char *name, const QString &text, const QKeySequence &key,
-                        const std::function<void()> &command);
-    void createContextMenu();
+    // SkriptaCommands.cpp: the menus, the pop-up menu and the commands' keys.
+    void createCommands();
     void runCommand(const std::function<void()> &command);
     // The bytes a save stores: the code page, or UTF-8 with a byte-order mark when the
     // code page lacks a character and the user agrees; none when the user refuses.

@@ -1,3 +1,4 @@
+// The script wizard window.
 #include "editor/Wizard.h"
 
 #include "common/CommandGuard.h"

@@ -1,3 +1,4 @@
+// The script wizard window.
 #pragma once
 
 #include "editor/WizardCode.h"

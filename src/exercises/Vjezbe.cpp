@@ -1,3 +1,4 @@
+// Vjezbe ("exercises"): the exercise list window.
 #include "exercises/Vjezbe.h"
 
 #include "common/CommandGuard.h"
@@ -34,6 +35,23 @@
 
 namespace {
 
+// The window's commands: the registry gives each its keys and shows it in its places.
+const QList<CommandSpec> &commandTable()
+{
+    const auto within = Qt::WidgetWithChildrenShortcut;
+    // clang-format off
+    static const QList<CommandSpec> table = {
+    // name, menu text, keys, keys work, button caption, hint, keys need the focus of, shown in
+    {"actObrisiRed", "Delete row", {QKeySequence(Qt::Key_Delete)}, within, {}, {}, "stgVjezbe", {"pmVjezbe"}},
+    {"mniAnalizirajVjezbu", "Analyze exercise", {QKeySequence(Qt::CTRL | Qt::Key_A)}, within, {}, {}, "stgVjezbe", {"pmVjezbe"}},
+    {"actSpremi", "Save", {QKeySequence(Qt::CTRL | Qt::Key_S)}, Qt::WindowShortcut, {}, {}, {}, {}},
+    // Esc hides the analysis; it does not close the window.
+    {"actSakrij", "Hide analysis", {QKeySequence(Qt::Key_Escape)}, Qt::WindowShortcut, {}, {}, {}, {}},
+    };
+    // clang-format on
+    return table;
+}
+
 template <typename T>
 T *named(T *widget, const char *name)
 {
@@ -59,23 +77,6 @@ protected:
     }
 };
 
-// Room for the analysis of a typical exercise: its longest sentences on one line each,
-// and the lines of ten repetition counts.
-QSize analysisTextSize(const QPlainTextEdit &memo)
-{
-    const QFontMetrics metrics(memo.font());
-    int width = 0;
-    for (const QString &line : {QStringLiteral("Exercise was used on 9999 workouts, 99999 sets in total."),
-                                QStringLiteral("1 RM cannot be determined as the exercise has always been executed with BW.")})
-        width = qMax(width, metrics.horizontalAdvance(line));
-    constexpr int RepCountLines = 10;
-    constexpr int OtherLines = 6; // sums, average, heading, two blank lines and the 1RM
-    const int frame = 2 * memo.frameWidth();
-    const int margin = 2 * int(memo.document()->documentMargin());
-    const int scrollBar = memo.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &memo);
-    return {width + margin + frame + scrollBar + metrics.averageCharWidth(),
-            (RepCountLines + OtherLines) * metrics.lineSpacing() + margin + frame};
-}
 }
 
 TfrmVjezbe::TfrmVjezbe(UserPrompts &prompts, WorkoutSession &session, QWidget *parent)
@@ -140,92 +141,24 @@ void TfrmVjezbe::buildControls()
     connect(header, &QHeaderView::sectionClicked, this, &TfrmVjezbe::sortByColumn);
     stgVjezbe->installEventFilter(this);
 
-    // The grid's commands and its pop-up menu. The registry makes one action per command
-    // and gives it its key; the pop-up shows the same actions.
-    auto *commands = new CommandRegistry(this);
-    const auto command = [commands](const char *name, const QString &text, const QKeySequence &key,
-                                    Qt::ShortcutContext context, QWidget *keyOwner) {
-        return commands->add({QLatin1String(name), text, {key}, context, {}, {}}, keyOwner);
-    };
-    actObrisiRed = command("actObrisiRed", QStringLiteral("Delete row"), QKeySequence(Qt::Key_Delete),
-                           Qt::WidgetWithChildrenShortcut, stgVjezbe);
-    connect(actObrisiRed, &QAction::triggered, this, &TfrmVjezbe::actObrisiRedExecute);
-    mniAnalizirajVjezbu = command("mniAnalizirajVjezbu", QStringLiteral("Analyze exercise"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_A), Qt::WidgetWithChildrenShortcut, stgVjezbe);
-    connect(mniAnalizirajVjezbu, &QAction::triggered, this, &TfrmVjezbe::mniAnalizirajVjezbuClick);
+    // The grid's pop-up menu shows the grid's commands.
     pmVjezbe = named(new QMenu(this), "pmVjezbe");
-    pmVjezbe->addAction(actObrisiRed);
-    pmVjezbe->addAction(mniAnalizirajVjezbu);
     stgVjezbe->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(stgVjezbe, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { pmVjezbe->popup(stgVjezbe->viewport()->mapToGlobal(pos)); });
+    auto *commands = new CommandRegistry(this);
+    commands->addTable(commandTable());
+    commands->takeKeysFromFields();
+    actObrisiRed = commands->action(QStringLiteral("actObrisiRed"));
+    mniAnalizirajVjezbu = commands->action(QStringLiteral("mniAnalizirajVjezbu"));
+    actSpremi = commands->action(QStringLiteral("actSpremi"));
+    actSakrij = commands->action(QStringLiteral("actSakrij"));
+    commands->bind(actObrisiRed->objectName(), [this] { actObrisiRedExecute(); });
+    commands->bind(mniAnalizirajVjezbu->objectName(), [this] { mniAnalizirajVjezbuClick(); });
+    commands->bind(actSpremi->objectName(), [this] { actSpremiExecute(); });
+    commands->bind(actSakrij->objectName(), [this] { bitSakrijClick(); });
 
-    // Window-wide commands.
-    actSpremi = command("actSpremi", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), Qt::WindowShortcut, this);
-    connect(actSpremi, &QAction::triggered, this, &TfrmVjezbe::actSpremiExecute);
-    actSakrij = command("actSakrij", QStringLiteral("Hide analysis"), QKeySequence(Qt::Key_Escape), Qt::WindowShortcut,
-                        this);
-    connect(actSakrij, &QAction::triggered, this, &TfrmVjezbe::bitSakrijClick);
-
-    // The analysis area: page "Exercise application".
-    auto *applicationPage = new QWidget;
-    grbAnaliza = named(new QGroupBox(AnalysisCaption, applicationPage), "grbAnaliza");
-    memAnaliza = named(new QPlainTextEdit(grbAnaliza), "memAnaliza");
-    memAnaliza->setReadOnly(true);
-    // Read-only, yet the caret still moves, scrolls and selects from the keyboard.
-    memAnaliza->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    memAnaliza->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memAnaliza->setTabChangesFocus(true);
-    memAnaliza->setMinimumSize(analysisTextSize(*memAnaliza));
-    imgGraf = named(new QLabel(grbAnaliza), "imgGraf");
-    imgGraf->setFixedSize(OneRmGraph::Width, OneRmGraph::Height);
-    auto *graphColumn = new QVBoxLayout;
-    graphColumn->addWidget(new QLabel(QStringLiteral("Change of the weight used:"), grbAnaliza));
-    graphColumn->addWidget(imgGraf);
-    graphColumn->addStretch();
-    auto *analysisLayout = new QHBoxLayout(grbAnaliza);
-    analysisLayout->addWidget(memAnaliza, 1);
-    analysisLayout->addLayout(graphColumn);
-    auto *applicationLayout = new QVBoxLayout(applicationPage);
-    applicationLayout->setContentsMargins(0, 0, 0, 0);
-    applicationLayout->addWidget(grbAnaliza);
-
-    // Page "Exercise usage".
-    auto *usagePage = new QWidget;
-    pnlExerciseUsage = named(new QWidget(usagePage), "pnlExerciseUsage");
-    spnKoliko = named(new QSpinBox(pnlExerciseUsage), "spnKoliko");
-    spnKoliko->setRange(1, 9999);
-    spnKoliko->setValue(5);
-    connect(spnKoliko, &QSpinBox::valueChanged, this, &TfrmVjezbe::spnKolikoChange);
-    stgProsli = named(new QTableWidget(1, UsageTitles.size(), pnlExerciseUsage), "stgProsli");
-    stgProsli->setHorizontalHeaderLabels(UsageTitles);
-    stgProsli->verticalHeader()->hide();
-    stgProsli->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stgProsli->setTabKeyNavigation(false);
-    stgProsli->setColumnWidth(0, 40);
-    stgProsli->setColumnWidth(1, 220);
-    stgProsli->setColumnWidth(2, 140);
-    stgProsli->horizontalHeader()->setStretchLastSection(true);
-    auto *countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(QStringLiteral("Exercise usage during the past:"), pnlExerciseUsage));
-    countRow->addWidget(spnKoliko);
-    countRow->addWidget(new QLabel(QStringLiteral("workouts."), pnlExerciseUsage));
-    countRow->addStretch();
-    auto *usageLayout = new QVBoxLayout(pnlExerciseUsage);
-    usageLayout->setContentsMargins(0, 0, 0, 0);
-    usageLayout->addLayout(countRow);
-    usageLayout->addWidget(stgProsli);
-    auto *usagePageLayout = new QVBoxLayout(usagePage);
-    usagePageLayout->setContentsMargins(0, 0, 0, 0);
-    usagePageLayout->addWidget(pnlExerciseUsage);
-
-    tabAnaliza = named(new QTabWidget(this), "tabAnaliza");
-    tabAnaliza->addTab(applicationPage, QStringLiteral("Exercise application"));
-    tabAnaliza->addTab(usagePage, UsageTab);
-    // As tall as the analysis text needs; the grid above gives up the rest.
-    tabAnaliza->setFixedHeight(tabAnaliza->minimumSizeHint().height());
-    tabAnaliza->hide();
-    connect(tabAnaliza, &QTabWidget::currentChanged, this, &TfrmVjezbe::tabAnalizaChange);
+    buildAnalysisPanel();
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -431,11 +364,6 @@ void TfrmVjezbe::sortByColumn(int column)
 
 void TfrmVjezbe::keyPressEvent(QKeyEvent *event)
 {
-    // Esc hides the analysis; it does not close the window.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        bitSakrijClick();
-        return;
-    }
     // Enter that no control took presses the focused button, or Add from the entry
     // fields; elsewhere (the analysis, the count) it adds nothing.
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;

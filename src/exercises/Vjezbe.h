@@ -1,3 +1,4 @@
+// Vjezbe ("exercises"): the exercise list window.
 #pragma once
 
 #include "exercises/ExerciseFile.h"
@@ -91,6 +92,8 @@ private:
     static inline const QString UsageTab = QStringLiteral("Exercise usage");
 
     void buildControls();
+    // VjezbeAnalysis.cpp: the analysis panel below the grid.
+    void buildAnalysisPanel();
     int defaultWidth() const;
     // The controls of a new exercise, which Enter adds.
     bool isEntryField(const QWidget *widget) const;

@@ -1,3 +1,4 @@
+// Ciljevi ("goals"): the fitness goals window.
 #include "goals/Ciljevi.h"
 
 #include "common/CommandGuard.h"
@@ -34,6 +35,20 @@ struct Indicator {
 // By up-down position, which is the status.
 const Indicator Indicators[3] = {{Maroon, "Unsuccessful goal"}, {Blue, "Pending goal"}, {Green, "Completed goal"}};
 
+// The window's commands: the registry gives each its keys and shows it in its places.
+const QList<CommandSpec> &commandTable()
+{
+    // clang-format off
+    static const QList<CommandSpec> table = {
+    // name, menu text, keys, keys work, button caption, hint, keys need the focus of, shown in
+    // Del deletes a goal only from the lists; in the fields it edits the text.
+    {"actDel", "Delete", {QKeySequence(Qt::Key_Delete)}, Qt::WidgetShortcut, {}, {}, "lstPending", {"lstUspjesni", "lstNeuspjesni"}},
+    {"actZatvori", "Close", {QKeySequence(Qt::Key_Escape)}, Qt::WindowShortcut, {}, {}, {}, {}},
+    };
+    // clang-format on
+    return table;
+}
+
 template <typename T>
 T *named(T *widget, const char *name)
 {
@@ -61,31 +76,8 @@ TfrmCiljevi::TfrmCiljevi(UserPrompts &prompts, QWidget *parent) : QWidget(parent
 
 TfrmCiljevi::~TfrmCiljevi() = default;
 
-QGroupBox *TfrmCiljevi::listGroup(GoalList *list, const QString &caption, const QColor &color)
-{
-    auto *group = new QGroupBox(caption, this);
-    QPalette palette = group->palette();
-    palette.setColor(QPalette::WindowText, color);
-    group->setPalette(palette);
-    QPalette listPalette = list->palette();
-    listPalette.setColor(QPalette::Text, color);
-    list->setPalette(listPalette);
-    auto *layout = new QVBoxLayout(group);
-    layout->addWidget(list);
-    connect(list, &QListWidget::itemSelectionChanged, this, [this, list] { listSelectionChanged(list); });
-    connect(list, &QListWidget::itemDoubleClicked, this, [this, list] { viewGoal(list); });
-    list->installEventFilter(this);
-    list->addAction(actDel);
-    return group;
-}
-
 void TfrmCiljevi::buildControls()
 {
-    // Del deletes a goal only from the lists; in the fields it edits the text.
-    actDel = (new CommandRegistry(this))->add({QStringLiteral("actDel"), QStringLiteral("Delete"),
-                                               {QKeySequence(Qt::Key_Delete)}, Qt::WidgetShortcut, {}, {}});
-    connect(actDel, &QAction::triggered, this, &TfrmCiljevi::actDelExecute);
-
     lstPending = named(new GoalList(this), "lstPending");
     lstUspjesni = named(new GoalList(this), "lstUspjesni");
     lstNeuspjesni = named(new GoalList(this), "lstNeuspjesni");
@@ -151,6 +143,12 @@ void TfrmCiljevi::buildControls()
     QWidget *order[] = {lstPending, lstUspjesni, lstNeuspjesni, edtIme, dtpDatum, dtpRok, memOpis, udStatus, bitOcisti, bitSpremi};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    auto *commands = new CommandRegistry(this);
+    commands->addTable(commandTable());
+    commands->takeKeysFromFields();
+    commands->bind(QStringLiteral("actDel"), [this] { actDelExecute(); });
+    commands->bind(QStringLiteral("actZatvori"), [this] { close(); });
 }
 
 bool TfrmCiljevi::startUp(const QString &goalsFileName)
@@ -227,19 +225,6 @@ void TfrmCiljevi::askDeadlineQuestions()
     }
 }
 
-void TfrmCiljevi::reloadLists()
-{
-    m_lists = m_file.isOpen() ? GoalLists::read(m_file) : GoalLists();
-    for (GoalList *list : {lstPending, lstUspjesni, lstNeuspjesni}) {
-        list->clear();
-        for (const GoalLists::Entry &entry : m_lists.of(statusOf(list))) {
-            auto *item = new QListWidgetItem(entry.line, list);
-            item->setData(Qt::UserRole, entry.record);
-            item->setToolTip(entry.line);
-        }
-    }
-}
-
 void TfrmCiljevi::clearFields()
 {
     m_currentGoalIndex = m_file.isOpen() ? m_file.RecordCount() : 0;
@@ -304,36 +289,6 @@ quint8 TfrmCiljevi::indicatorStatus() const
     return GoalStatus::Pending;
 }
 
-quint8 TfrmCiljevi::statusOf(const QListWidget *list) const
-{
-    if (list == lstPending)
-        return GoalStatus::Pending;
-    if (list == lstUspjesni)
-        return GoalStatus::Completed;
-    return GoalStatus::Unsuccessful;
-}
-
-int TfrmCiljevi::selectedRecord(const QListWidget *list) const
-{
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    if (selected.isEmpty())
-        return -1;
-    const QListWidgetItem *item = selected.first();
-    const int record = item->data(Qt::UserRole).toInt();
-    const QString key = item->text() + QString::number(statusOf(list));
-    return m_lists.keys.value(record) == key ? record : -1;
-}
-
-void TfrmCiljevi::listSelectionChanged(QListWidget *list)
-{
-    if (list->selectedItems().isEmpty())
-        return;
-    for (QListWidget *other : {static_cast<QListWidget *>(lstPending), static_cast<QListWidget *>(lstUspjesni),
-                               static_cast<QListWidget *>(lstNeuspjesni)})
-        if (other != list)
-            other->clearSelection();
-}
-
 void TfrmCiljevi::viewGoal(QListWidget *list)
 {
     const int record = selectedRecord(list);
@@ -348,49 +303,6 @@ void TfrmCiljevi::viewGoal(QListWidget *list)
         memOpis->setPlainText(goal.Description);
         udStatus->setPosition(goal.Status);
         setIndicator(goal.Status);
-    });
-}
-
-void TfrmCiljevi::lstPendingDblClick() { viewGoal(lstPending); }
-void TfrmCiljevi::lstUspjesniDblClick() { viewGoal(lstUspjesni); }
-void TfrmCiljevi::lstNeuspjesniDblClick() { viewGoal(lstNeuspjesni); }
-void TfrmCiljevi::lstPendingDragDrop(QObject *source) { dropGoal(lstPending, source); }
-void TfrmCiljevi::lstUspjesniDragDrop(QObject *source) { dropGoal(lstUspjesni, source); }
-void TfrmCiljevi::lstNeuspjesniDragDrop(QObject *source) { dropGoal(lstNeuspjesni, source); }
-
-void TfrmCiljevi::dropGoal(QListWidget *target, QObject *source)
-{
-    auto *from = qobject_cast<QListWidget *>(source);
-    if (from == target || (from != lstPending && from != lstUspjesni && from != lstNeuspjesni))
-        return;
-    const int record = selectedRecord(from);
-    if (record < 0)
-        return;
-    // The save position stays: a following "Save goal" must not overwrite the dropped goal.
-    runGuarded(m_prompts, [&] {
-        m_file.setStatus(record, statusOf(target));
-        reloadLists();
-    });
-}
-
-void TfrmCiljevi::actDelExecute()
-{
-    QListWidget *list = nullptr;
-    for (QListWidget *l : {static_cast<QListWidget *>(lstPending), static_cast<QListWidget *>(lstUspjesni),
-                           static_cast<QListWidget *>(lstNeuspjesni)})
-        if (!list && !l->selectedItems().isEmpty())
-            list = l;
-    if (!list)
-        return;
-    if (m_prompts.confirm(QStringLiteral("Do you really wish to delete the selected goal?")) != UserPrompts::Answer::Yes)
-        return;
-    const int record = selectedRecord(list);
-    if (record < 0)
-        return;
-    runGuarded(m_prompts, [&] {
-        m_file.RemoveRecord(record);
-        reloadLists();
-        clearFields();
     });
 }
 

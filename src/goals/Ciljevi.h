@@ -1,3 +1,4 @@
+// Ciljevi ("goals"): the fitness goals window.
 #pragma once
 
 #include "goals/GoalLists.h"
@@ -52,9 +53,6 @@ public slots:
     void bitSpremiClick();
     void actDelExecute();
     void udStatusClick();
-    void lstPendingDblClick();
-    void lstUspjesniDblClick();
-    void lstNeuspjesniDblClick();
     // source: what the dropped item was dragged from.
     void lstPendingDragDrop(QObject *source);
     void lstUspjesniDragDrop(QObject *source);
@@ -66,6 +64,7 @@ protected:
 
 private:
     void buildControls();
+    // CiljeviLists.cpp: the lists.
     QGroupBox *listGroup(GoalList *list, const QString &caption, const QColor &color);
     void reloadLists();
     void askDeadlineQuestions();
@@ -107,5 +106,4 @@ private:
     UpDown *udStatus = nullptr;
     QPushButton *bitOcisti = nullptr;
     QPushButton *bitSpremi = nullptr;
-    QAction *actDel = nullptr;
 };

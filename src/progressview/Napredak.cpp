@@ -1,3 +1,4 @@
+// Napredak ("progress"): the Progress window, charts and personal records.
 #include "progressview/Napredak.h"
 
 #include "common/CommandGuard.h"
@@ -31,6 +32,20 @@
 #include <climits>
 
 namespace {
+// The window's commands: the registry gives each its keys and shows it in its places.
+const QList<CommandSpec> &commandTable()
+{
+    // clang-format off
+    static const QList<CommandSpec> table = {
+    // name, menu text, keys, keys work, button caption, hint, keys need the focus of, shown in
+    {"actKopirajGraf", "&Copy chart", {QKeySequence(Qt::CTRL | Qt::Key_C)}, Qt::WindowShortcut, "Copy chart", "Copy the chart as an image", {}, {"btnKopirajGraf"}},
+    {"actSpremiGraf", "&Save chart as PNG...", {}, Qt::WindowShortcut, "Save as PNG...", "Save the chart as a PNG image", {}, {"btnSpremiGraf"}},
+    {"actZatvori", "Close", {QKeySequence(Qt::Key_Escape)}, Qt::WindowShortcut, {}, {}, {}, {}},
+    };
+    // clang-format on
+    return table;
+}
+
 template<typename T>
 T *named(T *widget, const char *name)
 {
@@ -78,29 +93,14 @@ TfrmNapredak::~TfrmNapredak() = default;
 
 void TfrmNapredak::buildControls()
 {
-    m_commands = new CommandRegistry(this, [this](const std::function<void()> &command) { runGuarded(m_prompts, command); });
-    QAction *copy = m_commands->add({QStringLiteral("actKopirajGraf"), QStringLiteral("&Copy chart"),
-                                     {QKeySequence(Qt::CTRL | Qt::Key_C)}, Qt::WindowShortcut, QStringLiteral("Copy chart"),
-                                     QStringLiteral("Copy the chart as an image (Ctrl+C)")});
-    QAction *save = m_commands->add({QStringLiteral("actSpremiGraf"), QStringLiteral("&Save chart as PNG..."), {},
-                                     Qt::WindowShortcut, QStringLiteral("Save as PNG..."),
-                                     QStringLiteral("Save the chart as a PNG image")});
-    m_commands->add({QStringLiteral("actZatvori"), QStringLiteral("Close"), {QKeySequence(Qt::Key_Escape)},
-                     Qt::WindowShortcut, {}, {}});
-    m_commands->bind(QStringLiteral("actKopirajGraf"), [this] { copyChart(); });
-    m_commands->bind(QStringLiteral("actSpremiGraf"), [this] { saveChart(); });
-    m_commands->bind(QStringLiteral("actZatvori"), [this] { close(); });
-    addActions(m_commands->actions());
-
     tabStranice = named(new QTabWidget(this), "tabStranice");
     tabStranice->addTab(buildExercisePage(), QStringLiteral("Exercise"));
     tabStranice->addTab(buildPeriodPage(), QStringLiteral("Period"));
     tabStranice->addTab(buildRecordsPage(), QStringLiteral("Records"));
 
     auto *buttons = new QHBoxLayout;
-    for (QAction *action : {copy, save}) {
-        auto *button = new QToolButton(this);
-        button->setDefaultAction(action);
+    for (const char *name : {"btnKopirajGraf", "btnSpremiGraf"}) {
+        auto *button = named(new QToolButton(this), name);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         buttons->addWidget(button);
     }
@@ -108,6 +108,15 @@ void TfrmNapredak::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabStranice);
     layout->addLayout(buttons);
+
+    m_commands = new CommandRegistry(this, [this](const std::function<void()> &command) { runGuarded(m_prompts, command); });
+    m_commands->addTable(commandTable());
+    m_commands->takeKeysFromFields();
+    m_commands->bind(QStringLiteral("actKopirajGraf"), [this] { copyChart(); });
+    m_commands->bind(QStringLiteral("actSpremiGraf"), [this] { saveChart(); });
+    m_commands->bind(QStringLiteral("actZatvori"), [this] { close(); });
+    QAction *copy = m_commands->action(QStringLiteral("actKopirajGraf"));
+    QAction *save = m_commands->action(QStringLiteral("actSpremiGraf"));
 
     // The chart commands work on a page with a chart only.
     const auto chartPage = [=, this] {

@@ -1,3 +1,4 @@
+// Napredak ("progress"): the Progress window, charts and personal records.
 #pragma once
 
 #include "progress/ProgressData.h"

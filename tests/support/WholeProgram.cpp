@@ -98,6 +98,7 @@ void QuestionBoxes::answer()
     }
     const Press press = m_presses.dequeue();
     asked << box->text();
+    askedOver << (box->parentWidget() ? box->parentWidget()->window()->objectName() : QString());
     if (press == Press::Escape) {
         QTest::keyClick(box, Qt::Key_Escape);
         return;

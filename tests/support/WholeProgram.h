@@ -38,6 +38,7 @@ public:
     void add(Press press) { m_presses.enqueue(press); }
 
     QStringList asked;      // the texts of the boxes answered, in order
+    QStringList askedOver;  // the object name of the window each box answered belonged to
     QStringList unexpected; // boxes that opened with no press left
     bool allAnswered() const { return m_presses.isEmpty(); }
 
