@@ -5,6 +5,7 @@
 
 #include "app/PastWorkoutsList.h"
 #include "common/CommandRegistry.h"
+#include "common/Errors.h"
 #include "editing/WorkoutGrid.h"
 #include "progress/NewRecord.h"
 #include "store/RowTexts.h"
@@ -16,6 +17,7 @@
 void TfrmMain::ShowWorkout(int n)
 {
     const WorkoutRecord record = trainingFile().ReadRecord(n);
+    statusBar()->clearMessage(); // a record told after a save is about the workout left
     CurrentRecordIndex = n;
     m_formTrainingType = record.TrainingType;
     m_form.show(record);
@@ -58,18 +60,28 @@ void TfrmMain::SaveWorkout()
     const int remembered = selectedLine();
     const WorkoutRecord record = formWorkout();
     statusBar()->clearMessage();
+    // What the workout held before this save: a record is only news when the save raised it.
+    std::optional<WorkoutRecord> before;
+    if (CurrentRecordIndex < trainingFile().RecordCount()) {
+        try {
+            before = m_training.ReadRecord(CurrentRecordIndex);
+        } catch (const FortavoError &) {
+            before = WorkoutRecord(); // a record that does not read held nothing; the save goes on
+        }
+    }
     trainingFile().WriteRecord(CurrentRecordIndex, record);
     m_formAsSaved = record;
     FillWorkoutList();
     lstProsliTreninzi->selectLine(remembered >= 0 ? remembered : lstProsliTreninzi->count() - 1);
     // A record beaten by the saved workout is told in the status line, without a box.
-    const QString news = NewRecordText(m_training, CurrentRecordIndex);
+    const QString news = NewRecordText(m_training, CurrentRecordIndex, before);
     if (!news.isEmpty())
         statusBar()->showMessage(news);
 }
 
 void TfrmMain::NewWorkout()
 {
+    statusBar()->clearMessage(); // a record told after a save is about the workout left
     m_form.clear();
     m_formTrainingType = 0;
     m_entry.clear();
@@ -85,6 +97,7 @@ void TfrmMain::DeleteWorkout()
     if (m_prompts.confirm(QStringLiteral("Do your want to delete selected workout?")) != UserPrompts::Answer::Yes)
         return;
     const WorkoutRecord record = trainingFile().ReadRecord(n);
+    statusBar()->clearMessage(); // a record told after a save is about the workout left
     CurrentRecordIndex = n;
     m_training.RemoveRecord(n, progress(QStringLiteral("Deleting the workout...")));
     m_undo.workoutDeleted(n, record);

@@ -5,6 +5,8 @@
 
 #include "common/FileWatch.h"
 
+#include <QStatusBar>
+
 void TfrmMain::watchTrainingFile()
 {
     if (!m_trainingWatch)
@@ -26,6 +28,7 @@ void TfrmMain::reloadChangedTrainingFile(bool tell)
     const int position = m_training.reopenAfterOutsideChange(CurrentRecordIndex);
     const bool moved = editing && position != CurrentRecordIndex;
     CurrentRecordIndex = position;
+    statusBar()->clearMessage(); // a record told after a save may no longer hold
     FillWorkoutList();
     if (tell && moved)
         m_prompts.warning(QStringLiteral("The training file was changed outside Fortavo."));

@@ -17,7 +17,7 @@
 namespace {
 const QString RecordsUsage = QStringLiteral("Usage: records [--exercise NAME]");
 const QString ProgressUsage = QStringLiteral(
-    "Usage: progress --exercise NAME [--measure 1rm|weight|volume] [--from DATE] [--to DATE] (--csv | --png FILE)");
+    "Usage: progress --exercise NAME [--measure 1rm|weight|volume|reps] [--from DATE] [--to DATE] (--csv | --png FILE)");
 
 // The names of the exercise list, read without opening the file for writing; none when
 // there is no list.
@@ -75,14 +75,16 @@ const QList<MeasureName> &measureNames()
         {QStringLiteral("1rm"), QStringLiteral("Expected 1RM"), ProgressMeasure::OneRm},
         {QStringLiteral("weight"), QStringLiteral("Heaviest weight"), ProgressMeasure::Weight},
         {QStringLiteral("volume"), QStringLiteral("Volume"), ProgressMeasure::Volume},
+        {QStringLiteral("reps"), QStringLiteral("Reps"), ProgressMeasure::Reps},
     };
     return names;
 }
 
-// Two decimals with a point whatever the regional separator, as the CSV export writes.
-QString csvNumber(float value)
+// Two decimals with a point whatever the regional separator, as the CSV export writes;
+// reps are whole.
+QString csvNumber(float value, ProgressMeasure measure)
 {
-    return QString::number(double(value), 'f', 2);
+    return QString::number(double(value), 'f', measure == ProgressMeasure::Reps ? 0 : 2);
 }
 }
 
@@ -109,7 +111,7 @@ int recordsCommand(CliContext &context, const QStringList &args)
 int progressCommand(CliContext &context, const QStringList &args)
 {
     QString name;
-    const MeasureName *measure = &measureNames().first();
+    const MeasureName *measure = nullptr; // the exercise's default measure
     int fromDay = INT_MIN;
     int toDay = INT_MAX;
     bool csv = false;
@@ -123,7 +125,7 @@ int progressCommand(CliContext &context, const QStringList &args)
             const auto it = std::find_if(measureNames().begin(), measureNames().end(),
                                          [&](const MeasureName &m) { return m.option == text.toLower(); });
             if (it == measureNames().end())
-                throw CliUsageError(QStringLiteral("--measure takes 1rm, weight or volume, not \"%1\".").arg(text));
+                throw CliUsageError(QStringLiteral("--measure takes 1rm, weight, volume or reps, not \"%1\".").arg(text));
             measure = &*it;
         } else if (arg == u"--from") {
             fromDay = dayArgument(arg, optionValue(args, i, ProgressUsage));
@@ -146,6 +148,10 @@ int progressCommand(CliContext &context, const QStringList &args)
     const int index = data.findExercise(name);
     if (index < 0)
         unknownExercise(name);
+    if (!measure)
+        measure = &*std::find_if(measureNames().begin(), measureNames().end(), [&](const MeasureName &m) {
+            return m.measure == defaultMeasure(data.exercises.at(index));
+        });
     // A workout without a value of the measure (an expected 1RM of body-weight rows) is
     // no point of the chart.
     QList<ExercisePoint> points;
@@ -158,13 +164,15 @@ int progressCommand(CliContext &context, const QStringList &args)
         context.out << "Date,Workout," << measure->title << '\n';
         for (const ExercisePoint &p : points)
             context.out << DayCount::toDate(p.day).toString(Qt::ISODate) << ',' << p.record + 1 << ','
-                        << csvNumber(measureValue(p, measure->measure)) << '\n';
+                        << csvNumber(measureValue(p, measure->measure), measure->measure) << '\n';
         return 0;
     }
     // fortavo-graph --chart reads the PNG's path, the value axis's title and then one
     // point a line: its day and the bits of its single.
     QByteArray input = QDir::current().absoluteFilePath(png).toUtf8() + '\n'
-        + (data.exercises.at(index).name + QStringLiteral(": ") + measure->title + QStringLiteral(" (kg/lbs)")).toUtf8()
+        + (data.exercises.at(index).name + QStringLiteral(": ") + measure->title
+           + (measure->measure == ProgressMeasure::Reps ? QString() : QStringLiteral(" (kg/lbs)")))
+              .toUtf8()
         + '\n';
     for (const ExercisePoint &p : points)
         input += QByteArray::number(p.day) + ' '

@@ -8,9 +8,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
-// One exercise of the saved workout: its best rows there and the best of earlier dates.
+// One exercise of the saved workout: its best rows there, the best of the other
+// workouts and what the workout held before the save.
 struct Candidate {
     QString name;       // the spelling of its first row in the saved workout
     QString lowerName;
@@ -19,10 +21,25 @@ struct Candidate {
     int oneRmReps = 0;
     float heaviest = 0; // its heaviest weight, with the most reps done with it
     int heaviestReps = 0;
-    bool doneBefore = false;
-    float earlierOneRm = 0;
-    float earlierHeaviest = 0;
+    bool doneElsewhere = false;
+    float otherOneRm = 0;
+    float otherHeaviest = 0;
+    float heldOneRm = 0; // by the workout before the save
+    float heldHeaviest = 0;
 };
+
+// The best expected 1RM and heaviest weight of the rows of the named exercise.
+std::pair<float, float> bestsOf(const WorkoutRecord &workout, const QString &lowerName)
+{
+    float oneRm = 0, heaviest = 0;
+    for (const ExerciseEntry &e : workout.Exercises) {
+        if (e.Reps == 0 || !RawWorkout::isLoad(e.Weight) || !exerciseNameMatches(e.Name, lowerName))
+            continue;
+        oneRm = std::max(oneRm, EstimateOneRm(e.Reps, e.Weight));
+        heaviest = std::max(heaviest, e.Weight);
+    }
+    return {oneRm, heaviest};
+}
 
 QString rowText(float weight, int reps)
 {
@@ -30,14 +47,13 @@ QString rowText(float weight, int reps)
 }
 }
 
-QString NewRecordText(TrainingFile &file, int recordIndex)
+QString NewRecordText(TrainingFile &file, int recordIndex, const std::optional<WorkoutRecord> &before)
 {
     const int count = file.RecordCount();
     if (recordIndex < 0 || recordIndex >= count)
         return {};
     const QByteArray savedBytes = file.readRaw(recordIndex, 1);
     const WorkoutRecord saved = WorkoutRecord::decode(savedBytes.constData());
-    const int savedDay = RawWorkout::day(savedBytes.constData());
 
     QList<Candidate> candidates;
     for (const ExerciseEntry &e : saved.Exercises) {
@@ -67,6 +83,9 @@ QString NewRecordText(TrainingFile &file, int recordIndex)
     }
     if (candidates.isEmpty())
         return {};
+    if (before)
+        for (Candidate &c : candidates)
+            std::tie(c.heldOneRm, c.heldHeaviest) = bestsOf(*before, c.lowerName);
 
     // Only the names of the saved workout matter: each distinct stored name is decoded
     // once and mapped to its candidate or to -1.
@@ -82,7 +101,7 @@ QString NewRecordText(TrainingFile &file, int recordIndex)
     file.forEachChunk(0, count, [&](const QByteArray &bytes, int n) {
         for (int r = 0; r < n; ++r, ++record) {
             const char *p = bytes.constData() + qsizetype(r) * WorkoutRecord::Size;
-            if (record == recordIndex || RawWorkout::day(p) >= savedDay)
+            if (record == recordIndex)
                 continue;
             const int rows = RawWorkout::exerciseCount(p);
             for (int i = 0; i < rows; ++i) {
@@ -91,26 +110,27 @@ QString NewRecordText(TrainingFile &file, int recordIndex)
                 if (k < 0)
                     continue;
                 Candidate &c = candidates[k];
-                c.doneBefore = true;
+                c.doneElsewhere = true;
                 const int reps = RawWorkout::reps(row);
                 const float weight = RawWorkout::weight(row);
                 if (reps == 0 || !RawWorkout::isLoad(weight))
                     continue;
-                c.earlierOneRm = std::max(c.earlierOneRm, EstimateOneRm(quint8(reps), weight));
-                c.earlierHeaviest = std::max(c.earlierHeaviest, weight);
+                c.otherOneRm = std::max(c.otherOneRm, EstimateOneRm(quint8(reps), weight));
+                c.otherHeaviest = std::max(c.otherHeaviest, weight);
             }
         }
     });
 
     QStringList parts;
     for (const Candidate &c : candidates) {
-        if (!c.doneBefore)
+        if (!c.doneElsewhere)
             continue;
+        const auto isRecord = [](float value, float other, float held) { return other > 0 && value > other && value > held; };
         QStringList beaten;
-        if (c.earlierOneRm > 0 && c.oneRm > c.earlierOneRm)
+        if (isRecord(c.oneRm, c.otherOneRm, c.heldOneRm))
             beaten << QStringLiteral("expected 1RM %1 kg/lbs %2")
                           .arg(FixedTwoDecimals(c.oneRm), rowText(c.oneRmWeight, c.oneRmReps));
-        if (c.earlierHeaviest > 0 && c.heaviest > c.earlierHeaviest)
+        if (isRecord(c.heaviest, c.otherHeaviest, c.heldHeaviest))
             beaten << QStringLiteral("heaviest weight %1 kg/lbs %2")
                           .arg(FixedTwoDecimals(c.heaviest), rowText(c.heaviest, c.heaviestReps));
         if (!beaten.isEmpty())

@@ -20,16 +20,39 @@ float measureValue(const ExercisePoint &point, ProgressMeasure measure)
         return point.heaviest;
     case ProgressMeasure::Volume:
         return point.volume;
+    case ProgressMeasure::Reps:
+        return float(point.mostReps);
     }
     return 0;
 }
 
-float WeekTotals::volume() const
+ProgressMeasure defaultMeasure(const ExerciseSeries &exercise)
+{
+    bool reps = false;
+    for (const ExercisePoint &p : exercise.points) {
+        if (p.heaviest > 0)
+            return ProgressMeasure::OneRm;
+        reps = reps || p.mostReps > 0;
+    }
+    return reps ? ProgressMeasure::Reps : ProgressMeasure::OneRm;
+}
+
+float PeriodTotals::volume() const
 {
     float sum = 0;
     for (float v : volumeByBodypart)
         sum += v;
     return sum;
+}
+
+void PeriodTotals::add(const PeriodTotals &other)
+{
+    if (volumeByBodypart.size() < other.volumeByBodypart.size())
+        volumeByBodypart.resize(other.volumeByBodypart.size(), 0.0f);
+    for (qsizetype b = 0; b < other.volumeByBodypart.size(); ++b)
+        volumeByBodypart[b] += other.volumeByBodypart.at(b);
+    workouts += other.workouts;
+    minutes += other.minutes;
 }
 
 namespace {
@@ -44,6 +67,14 @@ void offer(RecordMark &mark, float value, int day, int record, float weight, int
 {
     if (improves(mark, value, day))
         mark = {value, day, record, weight, reps};
+}
+
+// The heaviest set: at the same weight more reps win; of equal sets the earlier date.
+void offerHeaviest(RecordMark &mark, float weight, int reps, int day, int record)
+{
+    if (!mark.isSet() || weight > mark.value || (weight == mark.value && reps > mark.reps)
+        || (weight == mark.value && reps == mark.reps && day < mark.day))
+        mark = {weight, day, record, weight, reps};
 }
 
 // Whole minutes of a duration stored as hours + minutes/100. A damaged value (not a
@@ -72,7 +103,7 @@ struct Collector {
     QHash<QByteArray, int> nameCache;
     QHash<QByteArray, int> bodypartCache;
     QStringList bodyparts;
-    QMap<int, WeekTotals> weeks;
+    QMap<int, PeriodTotals> days;
 
     int exerciseIndex(const QString &name)
     {
@@ -127,6 +158,7 @@ struct Collector {
             workoutVolume += volume;
             if (reps == 0)
                 continue;
+            part->point.mostReps = std::max(part->point.mostReps, reps);
             if (RawWorkout::isLoad(weight)) {
                 const float oneRm = EstimateOneRm(quint8(reps), weight);
                 if (oneRm > part->point.bestOneRm) {
@@ -151,7 +183,7 @@ struct Collector {
             if (p.bestOneRm > 0)
                 offer(r.bestOneRm, p.bestOneRm, day, record, part.oneRmWeight, part.oneRmReps);
             if (p.heaviest > 0)
-                offer(r.heaviest, p.heaviest, day, record, p.heaviest, p.heaviestReps);
+                offerHeaviest(r.heaviest, p.heaviest, p.heaviestReps, day, record);
             if (part.bodyweightReps > 0)
                 offer(r.bodyweightReps, float(part.bodyweightReps), day, record, 0, part.bodyweightReps);
             if (p.volume > 0)
@@ -161,13 +193,13 @@ struct Collector {
         const int bodypart = RawWorkout::cachedIndex(bodypartCache, bytes + WorkoutLayout::Bodypart,
                                                      WorkoutRecord::BodypartCapacity,
                                                      [this](const QString &text) { return bodypartIndex(text); });
-        WeekTotals &week = weeks[weekStartDay(day)];
-        week.firstDay = weekStartDay(day);
-        if (week.volumeByBodypart.size() <= bodypart)
-            week.volumeByBodypart.resize(bodypart + 1, 0.0f);
-        week.volumeByBodypart[bodypart] += workoutVolume;
-        ++week.workouts;
-        week.minutes += durationMinutes(LittleEndian::readSingle(bytes + WorkoutLayout::Duration));
+        PeriodTotals &date = days[day];
+        date.firstDay = day;
+        if (date.volumeByBodypart.size() <= bodypart)
+            date.volumeByBodypart.resize(bodypart + 1, 0.0f);
+        date.volumeByBodypart[bodypart] += workoutVolume;
+        ++date.workouts;
+        date.minutes += durationMinutes(LittleEndian::readSingle(bytes + WorkoutLayout::Duration));
     }
 };
 }
@@ -221,11 +253,12 @@ ProgressData CollectProgress(TrainingFile &file, const QStringList &catalogueNam
         data.exercises.append(std::move(s));
     }
     data.bodyparts = c.bodyparts;
-    data.weeks.reserve(c.weeks.size());
-    for (WeekTotals &week : c.weeks) {
-        week.volumeByBodypart.resize(c.bodyparts.size(), 0.0f);
-        data.weeks.append(std::move(week));
+    data.days.reserve(c.days.size());
+    for (PeriodTotals &date : c.days) {
+        date.volumeByBodypart.resize(c.bodyparts.size(), 0.0f);
+        data.days.append(std::move(date));
     }
+    data.weeks = weeksBetween(data.days, INT_MIN, INT_MAX);
     return data;
 }
 
@@ -259,12 +292,18 @@ QList<ExercisePoint> pointsBetween(const QList<ExercisePoint> &points, int fromD
     return result;
 }
 
-QList<WeekTotals> weeksBetween(const QList<WeekTotals> &weeks, int fromDay, int toDay)
+QList<WeekTotals> weeksBetween(const QList<PeriodTotals> &days, int fromDay, int toDay)
 {
     QList<WeekTotals> result;
-    for (const WeekTotals &w : weeks) {
-        if (qint64(w.firstDay) + 6 >= fromDay && w.firstDay <= toDay)
-            result.append(w);
+    for (const PeriodTotals &date : days) {
+        if (date.firstDay < fromDay || date.firstDay > toDay)
+            continue;
+        const int monday = weekStartDay(date.firstDay);
+        if (result.isEmpty() || result.last().firstDay != monday) {
+            result.append(WeekTotals());
+            result.last().firstDay = monday;
+        }
+        result.last().add(date);
     }
     return result;
 }

@@ -18,10 +18,11 @@ struct ExercisePoint {
     float heaviest = 0;      // heaviest weight of its rows; 0 when all are body weight
     int heaviestReps = 0;    // the most reps done with that weight in the workout
     float volume = 0;        // sum of sets × reps × weight over its rows
+    int mostReps = 0;        // the most reps of one of its rows, whatever the weight
 };
 
 // The value a chart shows for a point.
-enum class ProgressMeasure { OneRm, Weight, Volume };
+enum class ProgressMeasure { OneRm, Weight, Volume, Reps };
 float measureValue(const ExercisePoint &point, ProgressMeasure measure);
 
 // One exercise. Names that differ only in case are one exercise; its display name is the
@@ -31,6 +32,9 @@ struct ExerciseSeries {
     QString name;
     QList<ExercisePoint> points; // by date; workouts of one date in record order
 };
+// The measure shown first for an exercise: the reps for one done only at body weight
+// (pull-ups, dips), which has no weight to measure; the expected 1RM otherwise.
+ProgressMeasure defaultMeasure(const ExerciseSeries &exercise);
 
 // One record mark: the best value, where it was set and the row it came from.
 // Of equal values the one of the earlier date counts (of one date, the lower record).
@@ -52,14 +56,17 @@ struct ExerciseRecords {
     RecordMark bestVolume;     // value: the workout's sets × reps × weight over the exercise's rows
 };
 
-// One calendar week (Monday to Sunday) that has at least one workout.
-struct WeekTotals {
-    int firstDay = 0;            // the Monday
+// The totals of the workouts of a span of days: one date, a calendar week (Monday to
+// Sunday), a month or a year.
+struct PeriodTotals {
+    int firstDay = 0;            // the date, the Monday, the first of the month or of the year
     QList<float> volumeByBodypart; // index as ProgressData::bodyparts; sets × reps × weight
     int workouts = 0;
     qint64 minutes = 0;          // sum of the workouts' durations (each whole hours × 60 + minutes)
     float volume() const;        // over all body parts
+    void add(const PeriodTotals &other);
 };
+using WeekTotals = PeriodTotals;
 
 struct ProgressData {
     // Every exercise of the catalogue and of the file, sorted by name without regard to
@@ -69,7 +76,8 @@ struct ProgressData {
     QList<ExerciseRecords> records;
     // The workouts' body part texts in order of first appearance ("" for none).
     QStringList bodyparts;
-    QList<WeekTotals> weeks; // by date
+    QList<PeriodTotals> days; // one per date with a workout, by date
+    QList<WeekTotals> weeks;  // one per week with a workout, by date
 
     // Index in `exercises` of the exercise of that name (any case); -1 when none.
     int findExercise(const QString &name) const;
@@ -89,6 +97,8 @@ enum class ProgressRange { LastThreeMonths, LastYear, All };
 // The first day of the range: 3 months / 1 year before today (same day of the month;
 // the last day of a shorter month); INT_MIN for All.
 int rangeFirstDay(ProgressRange range, const QDate &today);
-// The points with fromDay <= day <= toDay; the weeks that have a day in that span.
+// The points with fromDay <= day <= toDay.
 QList<ExercisePoint> pointsBetween(const QList<ExercisePoint> &points, int fromDay, int toDay);
-QList<WeekTotals> weeksBetween(const QList<WeekTotals> &weeks, int fromDay, int toDay);
+// The weeks of the workouts of the days with fromDay <= day <= toDay: a week partly
+// outside the span counts only its days inside it.
+QList<WeekTotals> weeksBetween(const QList<PeriodTotals> &days, int fromDay, int toDay);

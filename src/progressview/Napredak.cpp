@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -137,6 +138,8 @@ QWidget *TfrmNapredak::buildExercisePage()
     rbt1Rm = named(new QRadioButton(QStringLiteral("Expected 1RM"), page), "rbt1Rm");
     rbtTezina = named(new QRadioButton(QStringLiteral("Heaviest weight"), page), "rbtTezina");
     rbtVolumen = named(new QRadioButton(QStringLiteral("Volume"), page), "rbtVolumen");
+    rbtPonavljanja = named(new QRadioButton(QStringLiteral("Reps"), page), "rbtPonavljanja");
+    rbtPonavljanja->setToolTip(QStringLiteral("The most reps of one row of the workout"));
     rbt1Rm->setChecked(true);
     cmbRasponVjezbe = rangeChoice(page, "cmbRasponVjezbe");
     grfVjezba = named(new ChartView(page), "grfVjezba");
@@ -145,12 +148,13 @@ QWidget *TfrmNapredak::buildExercisePage()
     choices->addWidget(new QLabel(QStringLiteral("Exercise:"), page));
     choices->addWidget(cmbVjezba);
     choices->addSpacing(12);
-    for (QRadioButton *button : {rbt1Rm, rbtTezina, rbtVolumen}) {
+    for (QRadioButton *button : {rbt1Rm, rbtTezina, rbtVolumen, rbtPonavljanja}) {
         choices->addWidget(button);
         connect(button, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 showExerciseChart();
         });
+        connect(button, &QRadioButton::clicked, this, [this] { m_repsPicked = false; });
     }
     choices->addStretch();
     choices->addWidget(new QLabel(QStringLiteral("Range:"), page));
@@ -159,7 +163,10 @@ QWidget *TfrmNapredak::buildExercisePage()
     layout->addLayout(choices);
     layout->addWidget(grfVjezba, 1);
 
-    connect(cmbVjezba, &QComboBox::currentIndexChanged, this, [this] { showExerciseChart(); });
+    connect(cmbVjezba, &QComboBox::currentIndexChanged, this, [this] {
+        pickDefaultMeasure();
+        showExerciseChart();
+    });
     connect(cmbRasponVjezbe, &QComboBox::currentIndexChanged, this, [this] { showExerciseChart(); });
     connect(grfVjezba, &ChartView::pointActivated, this, [this](int, int index) {
         if (index < m_shownPoints.size())
@@ -255,7 +262,27 @@ void TfrmNapredak::fillExerciseChoice()
         const int index = m_data.findExercise(chosen);
         cmbVjezba->setCurrentIndex(index >= 0 ? index : 0);
     }
+    pickDefaultMeasure();
     showExerciseChart();
+}
+
+void TfrmNapredak::pickDefaultMeasure()
+{
+    // An exercise done only at body weight has reps to show and no weight; the reps the
+    // window picked for one give way to the expected 1RM for an exercise with weights,
+    // and a measure the user picked stays.
+    const int index = m_data.findExercise(cmbVjezba->currentText());
+    const bool bodyweight = index >= 0 && defaultMeasure(m_data.exercises.at(index)) == ProgressMeasure::Reps;
+    QRadioButton *pick = nullptr;
+    if (bodyweight && !rbtPonavljanja->isChecked())
+        pick = rbtPonavljanja;
+    else if (!bodyweight && m_repsPicked && rbtPonavljanja->isChecked())
+        pick = rbt1Rm;
+    if (!pick)
+        return;
+    const QSignalBlocker blocker(pick);
+    pick->setChecked(true);
+    m_repsPicked = bodyweight;
 }
 
 int TfrmNapredak::firstDay(const QComboBox *range) const
@@ -265,10 +292,17 @@ int TfrmNapredak::firstDay(const QComboBox *range) const
 
 void TfrmNapredak::showExerciseChart()
 {
-    const ProgressMeasure measure = rbtVolumen->isChecked() ? ProgressMeasure::Volume
-                                    : rbtTezina->isChecked() ? ProgressMeasure::Weight
-                                                             : ProgressMeasure::OneRm;
-    const QString title = rbtVolumen->isChecked() ? rbtVolumen->text() : rbtTezina->isChecked() ? rbtTezina->text() : rbt1Rm->text();
+    const std::pair<QRadioButton *, ProgressMeasure> measures[] = {{rbt1Rm, ProgressMeasure::OneRm},
+                                                                   {rbtTezina, ProgressMeasure::Weight},
+                                                                   {rbtVolumen, ProgressMeasure::Volume},
+                                                                   {rbtPonavljanja, ProgressMeasure::Reps}};
+    ProgressMeasure measure = ProgressMeasure::OneRm;
+    QString title = rbt1Rm->text();
+    for (const auto &[button, shown] : measures)
+        if (button->isChecked()) {
+            measure = shown;
+            title = button->text();
+        }
     m_shownPoints.clear();
     const int index = m_data.findExercise(cmbVjezba->currentText());
     Chart::LineSeries line;
@@ -282,7 +316,7 @@ void TfrmNapredak::showExerciseChart()
                 line.points << QPointF(p.day, value);
             }
     Chart::Spec spec;
-    spec.yTitle = title + QStringLiteral(" (kg/lbs)");
+    spec.yTitle = measure == ProgressMeasure::Reps ? title : title + QStringLiteral(" (kg/lbs)");
     spec.legend = false;
     spec.lines << line;
     grfVjezba->setEmptyText(index < 0 ? QStringLiteral("No exercise to show.")
@@ -290,6 +324,7 @@ void TfrmNapredak::showExerciseChart()
     grfVjezba->setChart(spec, [this, measure, title](int, int i) {
         const ExercisePoint &p = m_shownPoints.at(i);
         const QString value = measure == ProgressMeasure::Weight ? weightTimesReps(p.heaviest, p.heaviestReps)
+                              : measure == ProgressMeasure::Reps ? QString::number(p.mostReps)
                                                                  : FixedTwoDecimals(measureValue(p, measure));
         return QStringLiteral("%1\n%2: %3").arg(dateText(p.day), title, value);
     });
@@ -300,7 +335,7 @@ void TfrmNapredak::showPeriodChart()
     // A week without workouts between two with workouts is a week of nothing: the line
     // drops to zero there instead of bridging a break.
     m_shownWeeks.clear();
-    for (const WeekTotals &week : weeksBetween(m_data.weeks, firstDay(cmbRasponPerioda), INT_MAX)) {
+    for (const WeekTotals &week : weeksBetween(m_data.days, firstDay(cmbRasponPerioda), INT_MAX)) {
         if (!m_shownWeeks.isEmpty())
             for (int day = m_shownWeeks.last().firstDay + 7; day < week.firstDay; day += 7) {
                 WeekTotals empty;

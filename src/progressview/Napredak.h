@@ -57,6 +57,8 @@ private:
     QWidget *buildRecordsPage();
     void fillExerciseChoice();
     void fillRecords();
+    // Picks the reps for an exercise done only at body weight.
+    void pickDefaultMeasure();
     void showExerciseChart();
     void showPeriodChart();
     void recordsDoubleClicked(int row, int column);
@@ -73,6 +75,7 @@ private:
     QDate m_today;
     QList<ExercisePoint> m_shownPoints; // the exercise chart's points, in order
     QList<WeekTotals> m_shownWeeks;     // the period chart's weeks, in order
+    bool m_repsPicked = false;          // the reps were picked by the window, not the user
     CommandRegistry *m_commands = nullptr;
 
 public:
@@ -82,6 +85,7 @@ public:
     QRadioButton *rbt1Rm = nullptr;
     QRadioButton *rbtTezina = nullptr;
     QRadioButton *rbtVolumen = nullptr;
+    QRadioButton *rbtPonavljanja = nullptr;
     QComboBox *cmbRasponVjezbe = nullptr;
     ChartView *grfVjezba = nullptr;
     QComboBox *cmbRasponPerioda = nullptr;

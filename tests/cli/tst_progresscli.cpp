@@ -71,11 +71,17 @@ private slots:
             << QStringList{"--measure", "volume", "--from", "2.3.2024", "--to", "2024-03-06", "--csv"}
             << "Date,Workout,Volume\n2024-03-04,1,1500.00\n2024-03-06,2,840.00\n";
         QTest::newRow("range without workouts") << QStringList{"--from", "7.3.2024", "--csv"} << "Date,Workout,Expected 1RM\n";
+        // The most reps of one row; by default for an exercise done only at body weight.
+        QTest::newRow("reps") << QStringList{"--measure", "reps", "--csv"}
+                              << "Date,Workout,Reps\n2024-03-01,3,5\n2024-03-04,1,5\n2024-03-06,2,21\n";
+        QTest::newRow("body weight: reps by default") << QStringList{"--exercise", "pull-up", "--csv"}
+                                                      << "Date,Workout,Reps\n2024-03-04,1,10\n";
     }
     void series()
     {
         QFETCH(QStringList, args);
-        const CliRun run = cli(QStringList{"progress", "--exercise", "Bench press"} + args);
+        const QStringList exercise = args.contains("--exercise") ? QStringList() : QStringList{"--exercise", "Bench press"};
+        const CliRun run = cli(QStringList{"progress"} + exercise + args);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
         QTEST(run.out, "out");
@@ -108,8 +114,8 @@ private slots:
         QTest::newRow("records of an unknown exercise") << QStringList{"records", "--exercise", "Curl"} << 1 << unknown;
         QTest::newRow("progress of an unknown exercise")
             << QStringList{"progress", "--exercise", "Curl", "--csv"} << 1 << unknown;
-        QTest::newRow("bad measure") << QStringList{"progress", "--exercise", "Squat", "--measure", "reps", "--csv"} << 2
-                                     << "--measure takes 1rm, weight or volume, not \"reps\".";
+        QTest::newRow("bad measure") << QStringList{"progress", "--exercise", "Squat", "--measure", "height", "--csv"} << 2
+                                     << "--measure takes 1rm, weight, volume or reps, not \"height\".";
         QTest::newRow("bad date") << QStringList{"progress", "--exercise", "Squat", "--from", "31.2.2024", "--csv"} << 2
                                   << "--from takes a date such as 31.1.2026 or 2026-01-31, not \"31.2.2024\".";
         QTest::newRow("both outputs") << QStringList{"progress", "--exercise", "Squat", "--csv", "--png", "g.png"} << 2

@@ -11,6 +11,8 @@
 
 using namespace ProgressFixture;
 
+Q_DECLARE_METATYPE(QList<WorkoutRecord>)
+
 namespace {
 // Four workouts, the last one dated before the others:
 //   0  Mon 4.3.2024   Chest 1:30  Bench press 3×5 at 100, 3×8 at 90; Pull-up 3×10 BW
@@ -149,6 +151,57 @@ private slots:
                               "3660.00", "4.3.2024"}));
     }
 
+    // Rows of the records table from small files of one exercise, and which workout
+    // each mark names (record numbers of the file).
+    void recordsTableRows_data()
+    {
+        QTest::addColumn<QList<WorkoutRecord>>("workouts");
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<QList<int>>("marks"); // records of the 1RM, heaviest and volume marks
+        const QDate first(2024, 3, 1), eighth(2024, 3, 8);
+        // At the same weight more reps win: 120 × 6 of a later date over 120 × 5
+        // (120 × 36 ÷ 31 = 139.35).
+        QTest::newRow("heaviest weight tied, more reps")
+            << QList<WorkoutRecord>{workout(first, {row("Bench press", 1, 5, 120)}),
+                                    workout(eighth, {row("Bench press", 1, 6, 120)})}
+            << QStringList{"Bench press", "139.35", "8.3.2024", "120 × 6", "120", "6", "8.3.2024", "", "", "720.00", "8.3.2024"}
+            << QList<int>{1, 1, 1};
+        // An equal set goes to the earlier date, even when its record comes later.
+        QTest::newRow("equal sets, earlier date")
+            << QList<WorkoutRecord>{workout(eighth, {row("Bench press", 1, 5, 120)}),
+                                    workout(first, {row("Bench press", 1, 5, 120)})}
+            << QStringList{"Bench press", "135.00", "1.3.2024", "120 × 5", "120", "5", "1.3.2024", "", "", "600.00", "1.3.2024"}
+            << QList<int>{1, 1, 1};
+        // Of equal bests on one date the first in file order stays.
+        QTest::newRow("equal bests on one date")
+            << QList<WorkoutRecord>{workout(first, {row("Bench press", 1, 5, 120)}),
+                                    workout(first, {row("Bench press", 1, 5, 120)})}
+            << QStringList{"Bench press", "135.00", "1.3.2024", "120 × 5", "120", "5", "1.3.2024", "", "", "600.00", "1.3.2024"}
+            << QList<int>{0, 0, 0};
+        // The reps beside the heaviest weight are the most done with it in the workout,
+        // not those of the best-1RM row (90 × 10: 90 × 36 ÷ 27 = 120).
+        QTest::newRow("heaviest set apart from the best 1RM")
+            << QList<WorkoutRecord>{workout(first, {row("Bench press", 1, 2, 100), row("Bench press", 1, 3, 100),
+                                                    row("Bench press", 1, 10, 90)})}
+            << QStringList{"Bench press", "120.00", "1.3.2024", "90 × 10", "100", "3", "1.3.2024", "", "", "1400.00", "1.3.2024"}
+            << QList<int>{0, 0, 0};
+    }
+    void recordsTableRows()
+    {
+        QFETCH(QList<WorkoutRecord>, workouts);
+        QFETCH(QStringList, row);
+        QFETCH(QList<int>, marks);
+        TestEnvironment other;
+        other.writeFile(QStringLiteral("small.dat"), WorkoutBuilder::fileBytes(workouts));
+        TrainingFile small;
+        small.open(other.path(QStringLiteral("small.dat")), TrainingFile::Access::ReadOnly);
+        const ProgressData data = CollectProgress(small, {});
+        QCOMPARE(data.records.size(), 1);
+        const ExerciseRecords &r = data.records.first();
+        QCOMPARE(recordsTableRow(r), row);
+        QCOMPARE((QList<int>{r.bestOneRm.record, r.heaviest.record, r.bestVolume.record}), marks);
+    }
+
     // Weeks from Monday: volume by body part, workouts and minutes (1.30 is 90 minutes).
     void weeks()
     {
@@ -201,15 +254,60 @@ private slots:
         QCOMPARE(rangeFirstDay(ProgressRange(range), today), int(DayCount::fromDate(first)));
     }
 
-    // Both ends count; a week counts when one of its days is in the span.
+    // Both ends count.
     void filtering()
     {
         const ProgressData data = collect({});
         const QList<ExercisePoint> &bench = data.exercises.at(0).points;
         QCOMPARE(pointsBetween(bench, day(2024, 3, 4), day(2024, 3, 6)).size(), 2);
         QCOMPARE(pointsBetween(bench, rangeFirstDay(ProgressRange::All, QDate(2024, 3, 11)), day(2024, 3, 11)).size(), 4);
-        QCOMPARE(weeksBetween(data.weeks, day(2024, 3, 3), day(2024, 3, 4)).size(), 2);
-        QCOMPARE(weeksBetween(data.weeks, day(2024, 3, 5), day(2024, 3, 10)).size(), 1);
+    }
+
+    // A week partly outside the span counts only its workouts inside it.
+    void weeksOfASpan_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QList<int>>("mondays");
+        QTest::addColumn<QList<int>>("workouts");
+        QTest::addColumn<QList<float>>("volumes");
+        QTest::addColumn<QList<qint64>>("minutes");
+        const int week9 = day(2024, 2, 26), week10 = day(2024, 3, 4), week11 = day(2024, 3, 11);
+        QTest::newRow("Sunday to Monday") << QDate(2024, 3, 3) << QDate(2024, 3, 4) << QList<int>{week10}
+                                          << QList<int>{1} << QList<float>{3660} << QList<qint64>{90};
+        QTest::newRow("Tuesday to Sunday") << QDate(2024, 3, 5) << QDate(2024, 3, 10) << QList<int>{week10}
+                                           << QList<int>{1} << QList<float>{840} << QList<qint64>{45};
+        QTest::newRow("from a Saturday") << QDate(2024, 3, 2) << QDate(2024, 3, 31) << QList<int>{week10, week11}
+                                         << QList<int>{2, 1} << QList<float>{4500, 3500} << QList<qint64>{135, 60};
+        QTest::newRow("the first day only") << QDate(2024, 3, 1) << QDate(2024, 3, 1) << QList<int>{week9}
+                                            << QList<int>{1} << QList<float>{2000} << QList<qint64>{50};
+        QTest::newRow("nothing") << QDate(2024, 3, 7) << QDate(2024, 3, 10) << QList<int>{} << QList<int>{}
+                                 << QList<float>{} << QList<qint64>{};
+    }
+    void weeksOfASpan()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QList<int>, mondays);
+        QFETCH(QList<int>, workouts);
+        QFETCH(QList<float>, volumes);
+        QFETCH(QList<qint64>, minutes);
+        const ProgressData data = collect({});
+        const QList<WeekTotals> weeks = weeksBetween(data.days, day(from.year(), from.month(), from.day()),
+                                                     day(to.year(), to.month(), to.day()));
+        QList<int> gotMondays, gotWorkouts;
+        QList<float> gotVolumes;
+        QList<qint64> gotMinutes;
+        for (const WeekTotals &w : weeks) {
+            gotMondays << w.firstDay;
+            gotWorkouts << w.workouts;
+            gotVolumes << w.volume();
+            gotMinutes << w.minutes;
+        }
+        QCOMPARE(gotMondays, mondays);
+        QCOMPARE(gotWorkouts, workouts);
+        QCOMPARE(gotVolumes, volumes);
+        QCOMPARE(gotMinutes, minutes);
     }
 
     // A damaged record (counts above 20, a date that is no number) is read as far as it

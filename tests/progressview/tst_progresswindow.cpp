@@ -231,6 +231,30 @@ private slots:
         QCOMPARE(shownDate(), QDate(2024, 4, 5));
     }
 
+    // An exercise done only at body weight shows its reps (the most of one row); an
+    // exercise with weights shows its expected 1RM again, unless the user chose the reps.
+    void bodyWeightExercisesShowTheirReps()
+    {
+        start({workout(QDate(2024, 1, 5), {exercise("Bench press", 1, 5, 100)}),
+               workout(QDate(2024, 1, 8), {exercise("Dips", 3, 12, 0), exercise("Dips", 1, 15, 0)})});
+        openProgress();
+        TfrmNapredak &w = progress();
+        const auto points = [&w] { return w.grfVjezba->chart().lines.value(0).points; };
+        const double jan5 = DayCount::fromDate(QDate(2024, 1, 5)), jan8 = DayCount::fromDate(QDate(2024, 1, 8));
+        QCOMPARE(w.cmbVjezba->currentText(), QStringLiteral("Dips"));
+        QVERIFY(w.rbtPonavljanja->isChecked());
+        QCOMPARE(points(), (QList<QPointF>{{jan8, 15}}));
+        QCOMPARE(w.grfVjezba->chart().yTitle, QStringLiteral("Reps"));
+        w.cmbVjezba->setCurrentText(QStringLiteral("Bench press"));
+        QVERIFY(w.rbt1Rm->isChecked());
+        QCOMPARE(points(), (QList<QPointF>{{jan5, 112.5}}));
+        QTest::mouseClick(w.rbtPonavljanja, Qt::LeftButton);
+        QCOMPARE(points(), (QList<QPointF>{{jan5, 5}}));
+        w.cmbVjezba->setCurrentText(QStringLiteral("Dips"));
+        w.cmbVjezba->setCurrentText(QStringLiteral("Bench press"));
+        QVERIFY(w.rbtPonavljanja->isChecked());
+    }
+
     void periodChartStacksBodypartsPerWeekWithALine()
     {
         const auto timed = [](const QDate &day, const QString &bodypart, float duration, const ExerciseEntry &row) {
@@ -330,13 +354,52 @@ private slots:
     {
         QFETCH(Rows, saved);
         QFETCH(QString, line);
-        start({workout(QDate(2024, 1, 5), {exercise("Bench press", 1, 5, 100)}), workout(QDate(2024, 1, 8), saved)});
-        main().showRecord(1);
+        start({workout(QDate(2024, 1, 5), {exercise("Bench press", 1, 5, 100)})});
+        // A new workout typed in the form.
+        main().commands().action(QStringLiteral("actNovi"))->trigger();
+        for (const ExerciseEntry &row : saved) {
+            main().findChild<QComboBox *>(QStringLiteral("cmbVjezba"))->setEditText(row.Name);
+            main().findChild<QSpinBox *>(QStringLiteral("spnSerija"))->setValue(row.Sets);
+            main().findChild<QSpinBox *>(QStringLiteral("spnPonavljanja"))->setValue(row.Reps);
+            main().findChild<QLineEdit *>(QStringLiteral("mskTezina"))->setText(QString::asprintf("%07.2f", double(row.Weight))); // the mask is 0000.00
+            main().findChild<QPushButton *>(QStringLiteral("bitDodaj"))->click();
+        }
         // A word left from an earlier save goes with the next one.
         main().statusBar()->showMessage(QStringLiteral("earlier"));
         main().commands().action(QStringLiteral("actSpremi"))->trigger();
         QCOMPARE(statusText(), line);
+        // Saved again unchanged, the workout breaks nothing new.
+        main().commands().action(QStringLiteral("actSpremi"))->trigger();
+        QCOMPARE(statusText(), QString());
         QVERIFY(prompts.take().isEmpty());
+    }
+
+    // The word is about the workout saved: it goes when another workout is shown or a
+    // new one started.
+    void newRecordLineClears_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("another workout shown") << "show";
+        QTest::newRow("a new workout") << "new";
+    }
+    void newRecordLineClears()
+    {
+        QFETCH(QString, then);
+        start({workout(QDate(2024, 1, 5), {exercise("Bench press", 1, 5, 100)}),
+               workout(QDate(2024, 1, 8), {exercise("Bench press", 1, 5, 90)})});
+        main().showRecord(1);
+        main().findChild<QComboBox *>(QStringLiteral("cmbVjezba"))->setEditText(QStringLiteral("Bench press"));
+        main().findChild<QSpinBox *>(QStringLiteral("spnSerija"))->setValue(1);
+        main().findChild<QSpinBox *>(QStringLiteral("spnPonavljanja"))->setValue(1);
+        main().findChild<QLineEdit *>(QStringLiteral("mskTezina"))->setText(QStringLiteral("0120.00"));
+        main().findChild<QPushButton *>(QStringLiteral("bitDodaj"))->click();
+        main().commands().action(QStringLiteral("actSpremi"))->trigger();
+        QVERIFY(statusText().startsWith(QStringLiteral("New record: Bench press")));
+        if (then == QLatin1String("show"))
+            main().showRecord(0);
+        else
+            main().commands().action(QStringLiteral("actNovi"))->trigger();
+        QCOMPARE(statusText(), QString());
     }
 };
 
