@@ -16,7 +16,6 @@
 #include <optional>
 
 class CommandRegistry;
-class FileWatch;
 class PastWorkoutsList;
 class Ribbon;
 class ScriptRunner;
@@ -150,7 +149,6 @@ private:
 
     // Training file state.
     TrainingFile m_training;
-    FileWatch *m_trainingWatch = nullptr;
     QString TrainingFileName, TemplateFileName, ExerciseFileName, GoalsFileName;
     QString m_helpFile, m_configFile;
     int CurrentRecordIndex = 0;

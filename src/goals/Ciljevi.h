@@ -6,7 +6,6 @@
 #include <QTime>
 #include <QWidget>
 
-class FileWatch;
 class GoalList;
 class QAction;
 class QDateEdit;
@@ -86,7 +85,6 @@ private:
 
     UserPrompts &m_prompts;
     GoalsFile m_file;
-    FileWatch *m_watch = nullptr;
     QString m_fileName;
     QString m_openError; // why the file could not be opened
     GoalLists m_lists;
