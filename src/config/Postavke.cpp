@@ -1,6 +1,7 @@
 #include "config/Postavke.h"
 
 #include "common/CommandGuard.h"
+#include "common/ObjectNames.h"
 #include "common/ProgramFolder.h"
 #include "common/UserPrompts.h"
 #include "config/ColorChooser.h"
@@ -26,13 +27,6 @@
 namespace {
 const QString ListsHeading = QStringLiteral("Lists");
 const QString DataFilter = QStringLiteral("Data files (*.dat)|*.dat");
-
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 struct ListSpec {
     const char *page, *caption, *entry, *add, *del, *list;

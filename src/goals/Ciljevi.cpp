@@ -5,6 +5,7 @@
 #include "common/DayCount.h"
 #include "common/Errors.h"
 #include "common/LimitedTextEdit.h"
+#include "common/ObjectNames.h"
 #include "common/RegionalSettings.h"
 #include "common/UserPrompts.h"
 #include "common/WindowPlacement.h"
@@ -33,13 +34,6 @@ struct Indicator {
 };
 // By up-down position, which is the status.
 const Indicator Indicators[3] = {{Maroon, "Unsuccessful goal"}, {Blue, "Pending goal"}, {Green, "Completed goal"}};
-
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 void setDayCount(QDateEdit *edit, QTime &time, double dayCount)
 {

@@ -4,6 +4,7 @@
 #include "common/CommandRegistry.h"
 #include "common/DayCount.h"
 #include "common/Errors.h"
+#include "common/ObjectNames.h"
 #include "common/RegionalSettings.h"
 #include "common/UserPrompts.h"
 #include "common/ValueConversions.h"
@@ -31,13 +32,6 @@
 #include <climits>
 
 namespace {
-template<typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 // The range choice's items, in the order of ProgressRange.
 QComboBox *rangeChoice(QWidget *parent, const char *name)
 {
