@@ -5,7 +5,7 @@
 #include "app/DeleteKeys.h"
 #include "app/PastWorkoutsList.h"
 #include "app/Ribbon.h"
-#include "app/ProgressDialog.h"
+#include "app/BusyDialog.h"
 #include "app/ScriptRunner.h"
 #include "scriptdata/TrainingObjects.h"
 #include "app/WindowKeys.h"
@@ -339,7 +339,7 @@ void TfrmMain::openTrainingFileDialog()
 
 ProgressCallback TfrmMain::progress(const QString &label)
 {
-    return progressDialog(this, label);
+    return busyDialog(this, label);
 }
 
 void TfrmMain::FillWorkoutList(int *damaged)
