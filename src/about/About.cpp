@@ -3,6 +3,7 @@
 
 #include "about/LicenseText.h"
 #include "common/CommandGuard.h"
+#include "common/ObjectNames.h"
 #include "common/UserPrompts.h"
 
 #include <QAction>
@@ -12,15 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-}
 
 TfrmAbout::TfrmAbout(UserPrompts &prompts, QWidget *parent) : QDialog(parent), m_prompts(prompts)
 {

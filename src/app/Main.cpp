@@ -5,7 +5,7 @@
 #include "app/Commands.h"
 #include "app/PastWorkoutsList.h"
 #include "app/Ribbon.h"
-#include "app/ProgressDialog.h"
+#include "app/BusyDialog.h"
 #include "app/ScriptRunner.h"
 #include "scriptdata/TrainingObjects.h"
 #include "common/WindowPlacement.h"

@@ -17,7 +17,6 @@
 #include <optional>
 
 class CommandRegistry;
-class FileWatch;
 class PastWorkoutsList;
 class Ribbon;
 class ScriptRunner;
@@ -152,7 +151,6 @@ private:
 
     // Training file state.
     TrainingFile m_training;
-    FileWatch *m_trainingWatch = nullptr;
     QString TrainingFileName, TemplateFileName, ExerciseFileName, GoalsFileName;
     QString m_helpFile, m_configFile;
     int CurrentRecordIndex = 0;

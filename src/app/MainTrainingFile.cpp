@@ -3,7 +3,7 @@
 #include "app/Main.h"
 
 #include "app/PastWorkoutsList.h"
-#include "app/ProgressDialog.h"
+#include "app/BusyDialog.h"
 #include "common/Errors.h"
 #include "common/ProgramFolder.h"
 #include "common/CommandRegistry.h"
@@ -86,7 +86,7 @@ void TfrmMain::openTrainingFileDialog()
 
 ProgressCallback TfrmMain::progress(const QString &label)
 {
-    return progressDialog(this, label);
+    return busyDialog(this, label);
 }
 
 void TfrmMain::FillWorkoutList(int *damaged)

@@ -1,7 +1,7 @@
 // The progress window's wiring: what it reads, where its chosen workouts are shown.
 #include "app/Main.h"
 #include "app/ProgramWindows.h"
-#include "app/ProgressDialog.h"
+#include "app/BusyDialog.h"
 #include "common/CommandRegistry.h"
 #include "exercises/Vjezbe.h"
 #include "progressview/Napredak.h"
@@ -12,7 +12,7 @@ void ProgramWindows::createProgressWindow()
     // list since shows up too.
     const auto collect = [this](QWidget *dialogParent) {
         return CollectProgress(m_main->trainingFile(), m_exercises->exerciseNames(),
-                               progressDialog(dialogParent, QStringLiteral("Collecting your progress...")));
+                               busyDialog(dialogParent, QStringLiteral("Collecting your progress...")));
     };
     m_progress = std::make_unique<TfrmNapredak>(m_prompts, collect, m_main.get());
     QObject::connect(m_progress.get(), &TfrmNapredak::workoutChosen, m_main.get(),

@@ -103,6 +103,18 @@ void CommandRegistry::assignKeys(const QList<QPair<QString, QKeySequence>> &assi
     }
 }
 
+void CommandRegistry::moveKey(const QKeySequence &key, const QString &to)
+{
+    if (QAction *holder = action(holderOf(key))) {
+        QList<QKeySequence> kept = holder->shortcuts();
+        kept.removeAll(key);
+        setKeys(holder, kept);
+    }
+    QAction *target = action(to);
+    Q_ASSERT_X(target, "CommandRegistry::moveKey", qPrintable(to + QStringLiteral(" is no command")));
+    setKeys(target, target->shortcuts() << key);
+}
+
 void CommandRegistry::setKeys(QAction *action, const QList<QKeySequence> &keys)
 {
     action->setShortcuts(keys);

@@ -65,6 +65,8 @@ public:
     // loses the keys given to the others. No key may end up on a command outside the
     // assignment.
     void assignKeys(const QList<QPair<QString, QKeySequence>> &assignment);
+    // Gives the key to the command, taking it from the command that holds it.
+    void moveKey(const QKeySequence &key, const QString &to);
 
     // The keys that work anywhere in the window: those of enabled commands with the
     // window's context.

@@ -3,6 +3,7 @@
 
 #include "common/CommandGuard.h"
 #include "common/CommandRegistry.h"
+#include "common/ObjectNames.h"
 #include "common/ProgramFolder.h"
 #include "common/UserPrompts.h"
 #include "config/ColorChooser.h"
@@ -29,13 +30,6 @@
 namespace {
 const QString ListsHeading = QStringLiteral("Lists");
 const QString DataFilter = QStringLiteral("Data files (*.dat)|*.dat");
-
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The window's commands: the registry gives each its keys and shows it in its places.
 // A list page's Add and Delete buttons are the page's own; Del in a list deletes its

@@ -1,7 +1,6 @@
 // Postavke ("settings"): the settings window.
 #pragma once
 
-#include "config/EditorOptions.h"
 #include "config/SettingsValues.h"
 
 #include <QDialog>
@@ -24,8 +23,8 @@ class UserPrompts;
 
 // The settings window: the pick lists, three file names and the script editor's options,
 // loaded from "init.ini" at start-up and on every showing. It is also the live store of
-// the editor's options, which the script editor reads through EditorOptions.
-class TfrmPostavke : public QDialog, public EditorOptions {
+// the editor's options, which the script editor reads whenever it opens or draws.
+class TfrmPostavke : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmPostavke(UserPrompts &prompts, QWidget *parent = nullptr);
@@ -38,11 +37,11 @@ public:
     // The values as the controls hold them, for writing on OK.
     SettingsValues values() const;
 
-    // EditorOptions
-    OpeningChoice openingChoice() const override;
-    ColorValue keywordColor() const override;
-    ColorValue stringColor() const override;
-    ColorValue functionColor() const override;
+    // The script editor's options as the controls hold them.
+    OpeningChoice openingChoice() const;
+    ColorValue keywordColor() const;
+    ColorValue stringColor() const;
+    ColorValue functionColor() const;
 
     // Fills every control from the configuration file; a colour that does not read is
     // reported and ends the Load there.

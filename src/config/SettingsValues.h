@@ -7,6 +7,23 @@
 
 class IniFile;
 
+// Which of the script editor's opening behaviours is chosen. NoneSelected happens when
+// the configuration held a code other than 0, 1 and 2 and the user changed nothing.
+enum class OpeningChoice { NoneSelected, KeepPrevious, ClearEditor, RunWizard };
+
+// The Upon_opening code stored for a choice; with nothing selected that is 2.
+inline int uponOpeningCode(OpeningChoice choice)
+{
+    switch (choice) {
+    case OpeningChoice::KeepPrevious:
+        return 0;
+    case OpeningChoice::ClearEditor:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
 // Everything the settings window edits, as the main window writes it on OK.
 struct SettingsValues {
     QString trainingFile, templateFile, exerciseFile; // as typed or chosen

@@ -1,6 +1,7 @@
 // The converter window, for training files of the older record layout.
 #include "converter/Converter.h"
 
+#include "common/ObjectNames.h"
 #include "common/ProgramFolder.h"
 #include "common/UserPrompts.h"
 
@@ -16,13 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 const QString Explanation = QStringLiteral(
     "Every version of Fortavo brings new enchancements to the Workout database format, so training files used with "
     "previous version often aren't compatible with the latter one. Use this tool to convert your old training file "

@@ -72,12 +72,8 @@ void applyPlan(const Plan &plan, TrainingFile &training, ExerciseFile *exercises
     if (!plan.toAdd.isEmpty()) {
         const QString path = training.fileName();
         const int count = training.RecordCount();
-        // Nobody else writes it meanwhile, and it is still the file the plan was made on.
-        const FileLock::WriteLock lock(path);
-        training.checkUnchanged();
-        WholeFile::write(path, [&](QIODevice &out) { RecordWriter(out, path, training, count).write(plan.toAdd, true); });
-        // The file was replaced: read the new one from now on.
-        training.reopen();
+        // Refused on a file open read-only, or no longer the file the plan was made on.
+        training.rewrite([&](QIODevice &out) { RecordWriter(out, path, training, count).write(plan.toAdd, true); });
     }
     addNewExercises(plan, exercises, exerciseFileName);
 }

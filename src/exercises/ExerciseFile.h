@@ -1,15 +1,12 @@
 #pragma once
 
-#include "common/FileClaim.h"
-#include "common/WholeFile.h"
+#include "common/RecordFile.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class QIODevice;
 
@@ -38,32 +35,30 @@ constexpr int Description = 67;
 }
 
 // The open exercise list file: 323-byte records, no header. It is written anew, whole,
-// on each save. Failures raise IoError naming the file.
-class ExerciseFile {
+// on each save, through the record-file protocol of RecordFile. Failures raise IoError
+// naming the file.
+class ExerciseFile : private RecordFile {
 public:
     static inline const QString DefaultName = QStringLiteral("exercises.dat");
 
-    ExerciseFile() = default;
-    ~ExerciseFile();
-    ExerciseFile(const ExerciseFile &) = delete;
-    ExerciseFile &operator=(const ExerciseFile &) = delete;
+    ExerciseFile();
 
     // The full name of the configured file: a bare name lies in the program folder, and
     // an empty one (no configuration) means "exercises.dat" there.
     static QString resolveName(const QString &configured);
 
     // Opens the file for reading and writing, creating it empty when missing.
-    void open(const QString &path);
-    void close();
-    bool isOpen() const { return m_file.isOpen(); }
+    void open(const QString &path) { RecordFile::open(path); }
+    using RecordFile::close;
+    using RecordFile::isOpen;
     // The program marks the open file as in use. False when another copy of the program
     // has it: a save is then refused with an IoError that says so.
-    bool claimInUse();
-    FileLock::Holder heldBy() const { return m_claim.heldBy(); }
-    QString fileName() const { return m_file.fileName(); }
+    bool claimInUse() { return claim(); }
+    using RecordFile::heldBy;
+    using RecordFile::fileName;
 
     // Whole records only: a partial tail is not counted.
-    int count() const;
+    int count() const { return recordCount(); }
     QList<CatalogExercise> readAll();
     // Writes the list to a temporary file beside the old one and renames it over it,
     // so a failed save leaves the old list whole. The file is open again afterwards.
@@ -73,22 +68,13 @@ public:
     // object left it; otherwise it raises FileChangedError ("The exercise list was
     // changed outside Fortavo."), writes nothing and calls the outside-change handler
     // first.
-    void checkUnchanged();
-    bool changedOutside() const;
-    void setOutsideChangeHandler(std::function<void()> handler) { m_claim.setOutsideChangeHandler(std::move(handler)); }
+    using RecordFile::checkUnchanged;
+    using RecordFile::changedOutside;
+    using RecordFile::setOutsideChangeHandler;
+    using RecordFile::watch;
     // Opens the file the path names now.
-    void reopen();
+    using RecordFile::reopen;
 
     // Tests put a device between the save and its temporary file to fail it.
-    void setSaveWrapper(WholeFile::TargetWrapper wrapper) { m_wrapper = std::move(wrapper); }
-
-private:
-    void requireOpen() const;
-    [[noreturn]] void fail(const QString &what, const QString &reason) const;
-
-    void openFile(const QString &path);
-
-    mutable QFile m_file;
-    WholeFile::TargetWrapper m_wrapper;
-    FileClaim m_claim;
+    void setSaveWrapper(WholeFile::TargetWrapper wrapper) { setRewriteWrapper(std::move(wrapper)); }
 };

@@ -4,6 +4,7 @@
 #include "common/CommandGuard.h"
 #include "common/CommandRegistry.h"
 #include "common/LimitedTextEdit.h"
+#include "common/ObjectNames.h"
 #include "common/UserPrompts.h"
 #include "common/WindowPlacement.h"
 #include "exercises/ExerciseAnalysis.h"
@@ -52,12 +53,6 @@ const QList<CommandSpec> &commandTable()
     return table;
 }
 
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The title row of the catalogue grid: the hand pointer over a title, which a click
 // sorts by. QHeaderView clears any pointer it did not set itself on each mouse move, so

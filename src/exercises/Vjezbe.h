@@ -11,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-class FileWatch;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -110,7 +109,6 @@ private:
     UserPrompts &m_prompts;
     WorkoutSession &m_session;
     ExerciseFile m_file;
-    FileWatch *m_watch = nullptr;
     std::function<void()> m_refreshChoice;
     QString m_fileName;
     std::optional<QString> m_analysedName; // the exercise whose analysis is shown

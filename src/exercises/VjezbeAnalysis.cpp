@@ -4,6 +4,7 @@
 #include "exercises/Vjezbe.h"
 
 #include "common/CommandGuard.h"
+#include "common/ObjectNames.h"
 #include "common/UserPrompts.h"
 #include "common/WindowPlacement.h"
 #include "exercises/ExerciseAnalysis.h"
@@ -25,13 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 // Room for the analysis of a typical exercise: its longest sentences on one line each,
 // and the lines of ten repetition counts.
 QSize analysisTextSize(const QPlainTextEdit &memo)

@@ -4,7 +4,6 @@
 #include "exercises/Vjezbe.h"
 
 #include "common/CommandGuard.h"
-#include "common/FileWatch.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,23 +15,21 @@ void TfrmVjezbe::watchExerciseFile(std::function<void()> refreshChoice)
     if (!m_file.isOpen())
         return;
     m_refreshChoice = std::move(refreshChoice);
-    if (!m_watch)
-        m_watch = new FileWatch([this] {
-            // An open window holds the user's working copy: its save finds the change.
-            if (!m_file.isOpen() || !m_file.changedOutside() || isVisible())
-                return;
-            runGuarded(m_prompts, [this] {
-                m_file.reopen();
-                loadGrid();
-                if (m_refreshChoice)
-                    m_refreshChoice();
-            });
-        }, this);
+    m_file.watch([this] {
+        // An open window holds the user's working copy: its save finds the change.
+        if (isVisible())
+            return;
+        runGuarded(m_prompts, [this] {
+            m_file.reopen();
+            loadGrid();
+            if (m_refreshChoice)
+                m_refreshChoice();
+        });
+    });
     m_file.setOutsideChangeHandler([this] {
         m_file.reopen();
         addMissingExercises();
     });
-    m_watch->setFile(m_file.fileName());
 }
 
 void TfrmVjezbe::addMissingExercises()

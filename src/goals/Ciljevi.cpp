@@ -6,6 +6,7 @@
 #include "common/DayCount.h"
 #include "common/Errors.h"
 #include "common/LimitedTextEdit.h"
+#include "common/ObjectNames.h"
 #include "common/RegionalSettings.h"
 #include "common/UserPrompts.h"
 #include "common/WindowPlacement.h"
@@ -49,12 +50,6 @@ const QList<CommandSpec> &commandTable()
     return table;
 }
 
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 void setDayCount(QDateEdit *edit, QTime &time, double dayCount)
 {

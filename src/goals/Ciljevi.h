@@ -7,7 +7,6 @@
 #include <QTime>
 #include <QWidget>
 
-class FileWatch;
 class GoalList;
 class QAction;
 class QDateEdit;
@@ -85,7 +84,6 @@ private:
 
     UserPrompts &m_prompts;
     GoalsFile m_file;
-    FileWatch *m_watch = nullptr;
     QString m_fileName;
     QString m_openError; // why the file could not be opened
     GoalLists m_lists;

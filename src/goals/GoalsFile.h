@@ -1,14 +1,11 @@
 #pragma once
 
-#include "common/FileClaim.h"
-#include "common/WholeFile.h"
+#include "common/RecordFile.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 // What a goal's status byte means.
 namespace GoalStatus {
@@ -47,16 +44,14 @@ constexpr int Padding = 324;
 }
 
 // The open goals file: 328-byte records, no header, read and written one record at a
-// time. A trailing piece shorter than a record is not a goal: it is never shown, cut
-// off or overwritten. Failures raise IoError naming the file.
-class GoalsFile {
+// time through the record-file protocol of RecordFile. A trailing piece shorter than a
+// record is not a goal: it is never shown, cut off or overwritten. Failures raise
+// IoError naming the file.
+class GoalsFile : private RecordFile {
 public:
     static inline const QString DefaultName = QStringLiteral("goals.dat");
 
-    GoalsFile() = default;
-    ~GoalsFile();
-    GoalsFile(const GoalsFile &) = delete;
-    GoalsFile &operator=(const GoalsFile &) = delete;
+    GoalsFile();
 
     // The full name of the configured file: a bare name lies in the program folder; an
     // empty one, or one that names the program folder itself (no configuration, or an
@@ -64,22 +59,22 @@ public:
     static QString resolveName(const QString &configured);
 
     // Opens the file for reading and writing, creating it empty when missing.
-    void open(const QString &path);
+    void open(const QString &path) { RecordFile::open(path); }
     // The program marks the open file as in use. False when another copy of the program
     // has it: every change is then refused with an IoError that says so.
-    bool claimInUse();
+    bool claimInUse() { return claim(); }
     // Who holds the file when claimInUse() gave false.
-    FileLock::Holder heldBy() const { return m_claim.heldBy(); }
+    using RecordFile::heldBy;
     // Opens an existing file for reading only.
-    void openReadOnly(const QString &path);
-    void close();
-    bool isOpen() const { return m_file.isOpen(); }
-    QString fileName() const { return m_file.fileName(); }
+    void openReadOnly(const QString &path) { RecordFile::open(path, Access::ReadOnly); }
+    using RecordFile::close;
+    using RecordFile::isOpen;
+    using RecordFile::fileName;
 
     // Whole records only.
-    int RecordCount() const;
+    int RecordCount() const { return recordCount(); }
     // The bytes after the last whole record (0 for a sound file).
-    int partialTailSize() const;
+    int partialTailSize() const { return int(size() % GoalRecord::Size); }
 
     QByteArray readRaw(int n);
     GoalRecord ReadRecord(int n);
@@ -99,28 +94,19 @@ public:
     // Every change first checks that the path still names the file opened here, as this
     // object left it; otherwise it raises FileChangedError ("The goals file was changed
     // outside Fortavo."), writes nothing and calls the outside-change handler first.
-    void checkUnchanged();
-    bool changedOutside() const;
-    void setOutsideChangeHandler(std::function<void()> handler) { m_claim.setOutsideChangeHandler(std::move(handler)); }
-    // Opens the file the path names now. position is a save position in the old file;
-    // returned is the one for the new file: the same record when it still holds the
-    // same bytes, otherwise the position of a new goal.
+    using RecordFile::checkUnchanged;
+    using RecordFile::changedOutside;
+    using RecordFile::setOutsideChangeHandler;
+    using RecordFile::watch;
+    // Opens the file the path names now; a viewed goal's save position stays only while
+    // its record holds the same bytes, otherwise it becomes the position of a new goal.
+    using RecordFile::reopenKeeping;
+    // reopenKeeping() that returns the new save position.
     int reopenAfterOutsideChange(int position);
 
     // Tests put a device between a rewrite and its temporary file to fail it.
-    void setRewriteWrapper(WholeFile::TargetWrapper wrapper) { m_wrapper = std::move(wrapper); }
+    using RecordFile::setRewriteWrapper;
 
 private:
-    void requireOpen() const;
     void requireRecord(int n) const;
-    [[noreturn]] void fail(const QString &what) const;
-    void writeRaw(int n, const QByteArray &bytes);
-    void rewrite(const QByteArray &content);
-    QByteArray readSpan(qint64 offset, qint64 length);
-    void openFile(const QString &path);
-    void requireWritable() const;
-
-    mutable QFile m_file;
-    WholeFile::TargetWrapper m_wrapper;
-    FileClaim m_claim;
 };

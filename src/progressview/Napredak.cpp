@@ -5,6 +5,7 @@
 #include "common/CommandRegistry.h"
 #include "common/DayCount.h"
 #include "common/Errors.h"
+#include "common/ObjectNames.h"
 #include "common/RegionalSettings.h"
 #include "common/UserPrompts.h"
 #include "common/ValueConversions.h"
@@ -42,17 +43,16 @@ const QList<CommandSpec> &commandTable()
     {"actKopirajGraf", "&Copy chart", {QKeySequence(Qt::CTRL | Qt::Key_C)}, Qt::WindowShortcut, "Copy chart", "Copy the chart as an image", {}, {"btnKopirajGraf"}},
     {"actSpremiGraf", "&Save chart as PNG...", {}, Qt::WindowShortcut, "Save as PNG...", "Save the chart as a PNG image", {}, {"btnSpremiGraf"}},
     {"actZatvori", "Close", {QKeySequence(Qt::Key_Escape)}, Qt::WindowShortcut, {}, {}, {}, {}},
+    {"actSljedecaStranica", "Next page", {QKeySequence(Qt::CTRL | Qt::Key_Tab)}, Qt::WindowShortcut, {}, {}, {}, {}},
+    {"actPrethodnaStranica", "Previous page", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)}, Qt::WindowShortcut, {}, {}, {}, {}},
+    {"mniPrikaziRekord", "Show workout", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, Qt::WidgetShortcut, {}, {}, "stgRekordi", {}},
+    // Ctrl+C moves here from the chart's copy while the records page is shown.
+    {"actKopirajRekorde", "Copy records", {}, Qt::WidgetShortcut, {}, {}, "stgRekordi", {}},
     };
     // clang-format on
     return table;
 }
 
-template<typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The range choice's items, in the order of ProgressRange.
 QComboBox *rangeChoice(QWidget *parent, const char *name)
@@ -116,14 +116,22 @@ void TfrmNapredak::buildControls()
     m_commands->bind(QStringLiteral("actKopirajGraf"), [this] { copyChart(); });
     m_commands->bind(QStringLiteral("actSpremiGraf"), [this] { saveChart(); });
     m_commands->bind(QStringLiteral("actZatvori"), [this] { close(); });
+    m_commands->bind(QStringLiteral("actSljedecaStranica"), [this] { turnPage(1); });
+    m_commands->bind(QStringLiteral("actPrethodnaStranica"), [this] { turnPage(-1); });
+    m_commands->bind(QStringLiteral("mniPrikaziRekord"),
+                     [this] { recordsDoubleClicked(stgRekordi->currentRow(), stgRekordi->currentColumn()); });
+    m_commands->bind(QStringLiteral("actKopirajRekorde"), [this] { copyRecords(); });
     QAction *copy = m_commands->action(QStringLiteral("actKopirajGraf"));
     QAction *save = m_commands->action(QStringLiteral("actSpremiGraf"));
 
-    // The chart commands work on a page with a chart only.
+    // The chart commands work on a page with a chart only; on the records page Ctrl+C
+    // copies the selected records.
     const auto chartPage = [=, this] {
         const bool hasChart = currentChart() != nullptr;
         copy->setEnabled(hasChart);
         save->setEnabled(hasChart);
+        m_commands->moveKey(QKeySequence(QKeySequence::Copy),
+                            hasChart ? QStringLiteral("actKopirajGraf") : QStringLiteral("actKopirajRekorde"));
     };
     connect(tabStranice, &QTabWidget::currentChanged, this, chartPage);
     chartPage();
@@ -381,6 +389,12 @@ void TfrmNapredak::showPeriodChart()
             .arg(week.workouts)
             .arg(hoursText(week.minutes));
     });
+}
+
+void TfrmNapredak::turnPage(int step)
+{
+    const int count = tabStranice->count();
+    tabStranice->setCurrentIndex((tabStranice->currentIndex() + step + count) % count);
 }
 
 ChartView *TfrmNapredak::currentChart() const

@@ -62,6 +62,10 @@ private:
     void showExerciseChart();
     void showPeriodChart();
     void recordsDoubleClicked(int row, int column);
+    // The selected rows of the records table as tab-separated lines under the titles.
+    void copyRecords();
+    // Shows the next page (step 1) or the previous one (-1), round.
+    void turnPage(int step);
     ChartView *currentChart() const;
     void copyChart();
     void saveChart();

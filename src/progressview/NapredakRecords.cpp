@@ -3,9 +3,13 @@
 
 #include "progress/RecordTexts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int SortKey = Qt::UserRole;     // the number or day count a column sorts by
@@ -73,11 +77,11 @@ QWidget *TfrmNapredak::buildRecordsPage()
     stgRekordi->setHorizontalHeaderLabels(recordsTableTitles());
     stgRekordi->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stgRekordi->setSelectionBehavior(QAbstractItemView::SelectRows);
-    stgRekordi->setSelectionMode(QAbstractItemView::SingleSelection);
+    stgRekordi->setSelectionMode(QAbstractItemView::ExtendedSelection);
     stgRekordi->verticalHeader()->hide();
     stgRekordi->setSortingEnabled(true);
     stgRekordi->sortByColumn(0, Qt::AscendingOrder);
-    stgRekordi->setToolTip(QStringLiteral("Double-click a record to show its workout"));
+    stgRekordi->setToolTip(QStringLiteral("Double-click a record or press Enter to show its workout"));
     connect(stgRekordi, &QTableWidget::cellDoubleClicked, this, &TfrmNapredak::recordsDoubleClicked);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(stgRekordi);
@@ -116,4 +120,22 @@ void TfrmNapredak::recordsDoubleClicked(int row, int column)
     const int record = cell->data(RecordRole).toInt();
     if (record >= 0)
         emit workoutChosen(record);
+}
+
+void TfrmNapredak::copyRecords()
+{
+    QList<int> rows;
+    for (const QModelIndex &index : stgRekordi->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    if (rows.isEmpty())
+        return;
+    QStringList lines{recordsTableTitles().join(QLatin1Char('\t'))};
+    for (int row : rows) {
+        QStringList cells;
+        for (int column = 0; column < stgRekordi->columnCount(); ++column)
+            cells << (stgRekordi->item(row, column) ? stgRekordi->item(row, column)->text() : QString());
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }

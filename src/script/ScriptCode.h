@@ -63,6 +63,26 @@ struct Condition {
     bool direct = false; // two numeric operands bound to their values
     TextSide leftText, rightText;
     NumberExpression left, right;
+
+    // Whether the comparison holds for order, the sign of left against right.
+    bool holdsFor(int order) const
+    {
+        switch (op) {
+        case Equal:
+            return order == 0;
+        case Unequal:
+            return order != 0;
+        case Less:
+            return order < 0;
+        case LessEqual:
+            return order <= 0;
+        case Greater:
+            return order > 0;
+        case GreaterEqual:
+            break;
+        }
+        return order >= 0;
+    }
 };
 
 // One argument of a library call: its text, analysed the first time the function
@@ -228,19 +248,5 @@ inline bool ScriptInterpreter::conditionHolds(const Condition &c)
         r = numberValue(c.right);
     }
     const int order = l < r ? -1 : (l > r ? 1 : 0);
-    switch (c.op) {
-    case Condition::Equal:
-        return order == 0;
-    case Condition::Unequal:
-        return order != 0;
-    case Condition::Less:
-        return order < 0;
-    case Condition::LessEqual:
-        return order <= 0;
-    case Condition::Greater:
-        return order > 0;
-    case Condition::GreaterEqual:
-        break;
-    }
-    return order >= 0;
+    return c.holdsFor(order);
 }

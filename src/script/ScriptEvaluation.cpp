@@ -131,21 +131,7 @@ bool ScriptInterpreter::evaluate(const Condition &c)
         const float right = evaluate(c.right);
         order = left < right ? -1 : (left > right ? 1 : 0);
     }
-    switch (c.op) {
-    case Condition::Equal:
-        return order == 0;
-    case Condition::Unequal:
-        return order != 0;
-    case Condition::Less:
-        return order < 0;
-    case Condition::LessEqual:
-        return order <= 0;
-    case Condition::Greater:
-        return order > 0;
-    case Condition::GreaterEqual:
-        break;
-    }
-    return order >= 0;
+    return c.holdsFor(order);
 }
 
 float ScriptInterpreter::EvaluateNumber(const QString &expression)

@@ -12,8 +12,6 @@
 
 using namespace ScriptArray;
 
-namespace {
-// A script number rounded to the nearest whole number, halves to the even one.
 int roundedWhole(float value)
 {
     const double r = std::nearbyint(double(value));
@@ -24,6 +22,7 @@ int roundedWhole(float value)
     return int(r);
 }
 
+namespace {
 float single(double value)
 {
     return ScriptInterpreter::toSingle(value);

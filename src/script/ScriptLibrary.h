@@ -17,6 +17,10 @@ struct TextExpression;
 // for (math_round): the main window's TruncateToDecimals without building texts.
 float truncateToDecimals(int n, float x);
 
+// A script number rounded to the nearest whole number, halves to the even one; beyond
+// the range of int it is the nearest bound.
+int roundedWhole(float value);
+
 // Arrays are texts in which each element is followed by ":"; "3:1:2:" holds the
 // elements 3, 1 and 2, the empty text is the empty array. Positions count from 1.
 namespace ScriptArray {

@@ -234,19 +234,6 @@ QString ScriptInterpreter::quoted(const QString &text)
 
 // ---- arguments of library calls ----
 
-namespace {
-// A script number rounded to the nearest whole number, halves to the even one.
-int roundedWhole(float value)
-{
-    const double r = std::nearbyint(double(value));
-    if (r >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (r <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(r);
-}
-}
-
 ScriptCode::TextExpression &ScriptArguments::textForm(int i)
 {
     Argument &a = m_member.arguments[i];

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "common/FileIdentity.h"
-#include "common/FileLock.h"
-#include "common/WholeFile.h"
+#include "common/RecordFile.h"
 #include "store/WorkoutRecord.h"
 
-#include <QFile>
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class QIODevice;
 
@@ -17,32 +13,27 @@ class QIODevice;
 using ProgressCallback = std::function<void(qint64 done, qint64 total)>;
 
 // The open training file: fixed 2944-byte records, no header. Every operation goes
-// to the disk at once. Failures raise IoError naming the file.
-class TrainingFile {
+// to the disk at once, through the record-file protocol of RecordFile (claim, write
+// lock, check for outside changes, flushed writes). Failures raise IoError naming the file.
+class TrainingFile : private RecordFile {
 public:
-    TrainingFile() = default;
-    ~TrainingFile();
-    TrainingFile(const TrainingFile &) = delete;
-    TrainingFile &operator=(const TrainingFile &) = delete;
+    TrainingFile();
 
-    enum class Access { ReadWrite, ReadOnly };
-
+    using RecordFile::Access;
     // ReadWrite opens the file for reading and writing, creating it empty when missing;
     // ReadOnly opens an existing file for reading only, for commands that only read.
-    void open(const QString &path, Access access = Access::ReadWrite);
-    // The program's open: for reading and writing when it can. A file that exists but
-    // cannot be opened for writing (its permissions, a read-only file system) is opened
-    // for reading; every change is then refused with an IoError that says why.
-    // The program also marks the file as in use for as long as it has it open; a file
-    // that another copy of the program has marked is opened for reading only.
-    // Returns the access it got; raises IoError when the file cannot be opened at all.
-    Access openForEditing(const QString &path);
-    void close();
-    bool isOpen() const { return m_file.isOpen(); }
-    bool isReadOnly() const { return m_access == Access::ReadOnly; }
-    // Why the file could not be opened for writing, after openForEditing fell back.
-    QString readOnlyReason() const { return m_readOnlyReason; }
-    QString fileName() const { return m_file.fileName(); }
+    using RecordFile::open;
+    // The program's open: the file is marked as in use for as long as it is open, and
+    // opened for writing when it can. A file that another copy of the program has
+    // marked, or that cannot be opened for writing (its permissions, a read-only file
+    // system), is opened for reading; every change is then refused with an IoError that
+    // says why (readOnlyReason()). Raises IoError when the file cannot be opened at all.
+    using RecordFile::openForEditing;
+    using RecordFile::close;
+    using RecordFile::isOpen;
+    using RecordFile::isReadOnly;
+    using RecordFile::readOnlyReason;
+    using RecordFile::fileName;
 
     int RecordCount() const;
     // The file's size in bytes, a partial last record included.
@@ -67,40 +58,29 @@ public:
     // leaves either the old or the new file whole.
     void RemoveRecord(int n, const ProgressCallback &progress = {});
     void InsertRecord(int n, const WorkoutRecord &record, const ProgressCallback &progress = {});
+    // Writes the whole file anew from writeContent, by the same rules; the new file is
+    // open afterwards.
+    void rewrite(const std::function<void(QIODevice &out)> &writeContent) { replace(writeContent); }
 
     // Every change first checks that the path still names the file opened here, as this
     // object left it; otherwise it raises FileChangedError ("The training file was
     // changed outside Fortavo."), writes nothing and calls the outside-change handler
     // first. checkUnchanged() makes that check alone.
-    void checkUnchanged();
-    bool changedOutside() const;
-    void setOutsideChangeHandler(std::function<void()> handler) { m_onOutsideChange = std::move(handler); }
-    // Opens the file that the path names now, with the same access. position is a save
-    // position in the old file; returned is the save position for the new one: the
-    // same record when it still holds the same bytes, otherwise the append position.
+    using RecordFile::checkUnchanged;
+    using RecordFile::changedOutside;
+    using RecordFile::setOutsideChangeHandler;
+    using RecordFile::watch;
+    // Opens the file that the path names now, with the same access and in-use mark
+    // (after an outside change, or after this program replaced it).
+    using RecordFile::reopen;
+    using RecordFile::reopenKeeping;
+    // reopenKeeping() that returns the new save position.
     int reopenAfterOutsideChange(int position);
-    // Opens the file the path names now, after this program replaced it; the access and
-    // the in-use mark stay.
-    void reopen();
 
     // Tests put a device between the rewrite and its temporary file to fail it.
-    void setRewriteWrapper(WholeFile::TargetWrapper wrapper) { m_wrapper = std::move(wrapper); }
+    using RecordFile::setRewriteWrapper;
 
 private:
-    void requireOpen() const;
-    void requireWritable() const;
-    void openFile(const QString &path, Access access);
-    void rememberIdentity();
-    [[noreturn]] void fail(const QString &what) const;
-    void rewrite(const std::function<void(QIODevice &out)> &writeContent);
     void copyRecords(QIODevice &out, int first, int count, qint64 doneBefore, qint64 total,
                      const ProgressCallback &progress);
-
-    mutable QFile m_file;
-    Access m_access = Access::ReadWrite;
-    QString m_readOnlyReason;
-    WholeFile::TargetWrapper m_wrapper;
-    FileIdentity m_identity;
-    std::unique_ptr<FileLock::Mark> m_mark;
-    std::function<void()> m_onOutsideChange;
 };

@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -258,6 +260,59 @@ private slots:
         QStringList expected = before;
         expected.removeAt(1);
         QCOMPARE(after, expected);
+    }
+
+    // The Progress window's keys: Ctrl+Tab and Ctrl+Shift+Tab turn its pages from any
+    // control; on the records page Enter shows a record's workout and Ctrl+C copies the
+    // selected records under the titles.
+    void progressWindowKeys()
+    {
+        program = std::make_unique<WholeProgram>(
+            WholeProgram::DefaultIni,
+            QList<WorkoutRecord>{WorkoutBuilder::workout(QDate(2024, 3, 1), "Chest", 0, {WorkoutBuilder::exercise("Bench press", 1, 5, 100)}),
+                                 WorkoutBuilder::workout(QDate(2024, 3, 8), "Back", 0, {WorkoutBuilder::exercise("Dips", 3, 12, 0)})});
+        QVERIFY(program->waitUntilActive());
+        QVERIFY(becameActive(&main()));
+        const QString ctrlP = QKeySequence(Qt::CTRL | Qt::Key_P).toString(QKeySequence::NativeText);
+        QVERIFY(main().findChild<QToolButton *>(QStringLiteral("rbnactNapredak"))->toolTip().endsWith("(" + ctrlP + ")"));
+        press(Qt::CTRL | Qt::Key_P);
+        TfrmNapredak &progress = program->windows->progressWindow();
+        QVERIFY(becameActive(&progress));
+        auto *pages = progress.findChild<QTabWidget *>(QStringLiteral("tabStranice"));
+        QStringList stuck;
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            const QList<QWidget *> controls = focusableControls(pages->currentWidget()) << pages->tabBar();
+            for (QWidget *control : controls) {
+                for (const auto &[key, step] : {std::pair{QKeyCombination(Qt::CTRL | Qt::Key_Tab), 1},
+                                                std::pair{QKeyCombination(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}}) {
+                    pages->setCurrentIndex(page);
+                    control->setFocus(Qt::OtherFocusReason);
+                    QTest::keyClick(control, key.key(), key.keyboardModifiers());
+                    if (pages->currentIndex() != (page + step + pages->count()) % pages->count())
+                        stuck << describe(control) + (step > 0 ? " Ctrl+Tab" : " Ctrl+Shift+Tab");
+                }
+            }
+        }
+        QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join(", ")));
+
+        pages->setCurrentIndex(2);
+        auto *records = progress.findChild<QTableWidget *>(QStringLiteral("stgRekordi"));
+        QTRY_COMPARE(records->rowCount(), 2);
+        records->setFocus(Qt::OtherFocusReason);
+        records->selectAll();
+        QTest::keyClick(records, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Exercise\tExpected 1RM\tDate\tFrom\tHeaviest weight\tReps\tDate\tReps at BW\tDate\t"
+                                "Best volume\tDate\n"
+                                "Bench press\t112.50\t1.3.2024\t100 × 5\t100\t5\t1.3.2024\t\t\t500.00\t1.3.2024\n"
+                                "Dips\t\t\t\t\t\t\t12\t8.3.2024\t\t\n"));
+        records->setCurrentCell(1, 0);
+        QTest::keyClick(records, Qt::Key_Return);
+        QCOMPARE(main().findChild<QDateEdit *>(QStringLiteral("dtpDatum"))->date(), QDate(2024, 3, 8));
+        records->setCurrentCell(0, 2);
+        QTest::keyClick(records, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(main().findChild<QDateEdit *>(QStringLiteral("dtpDatum"))->date(), QDate(2024, 3, 1));
     }
 
     void theEditorsQuestionsBelongToTheEditor()

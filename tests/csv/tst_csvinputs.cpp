@@ -229,6 +229,25 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(IoError, CsvImport::apply(plan, training, exercises, env.path("exercises.dat")));
         QVERIFY(!QFile::exists(env.path("exercises.dat")));
     }
+
+    // A training file open read-only, because another copy of the program has it, takes
+    // no import: the other copy's file stays as it is.
+    void importIntoAReadOnlyTrainingFileIsRefused()
+    {
+        TestEnvironment env;
+        env.writeFile("w.dat", QByteArray());
+        TrainingFile holder, training;
+        QCOMPARE(holder.openForEditing(env.path("w.dat")), TrainingFile::Access::ReadWrite);
+        QCOMPARE(training.openForEditing(env.path("w.dat")), TrainingFile::Access::ReadOnly);
+        try {
+            CsvImport::apply(planOf(Head + "2024-03-05 08:00:00,Squat,100,5,\n"), training, nullptr);
+            QFAIL("the import wrote a training file open read-only");
+        } catch (const IoError &e) {
+            QVERIFY2(e.message().contains("open read-only"), qPrintable(e.message()));
+        }
+        QCOMPARE(env.readFile("w.dat"), QByteArray());
+        QVERIFY(!holder.changedOutside());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCsvInputs)

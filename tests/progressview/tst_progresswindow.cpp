@@ -169,6 +169,43 @@ private slots:
         QCOMPARE(column(0), names);
     }
 
+    // Each date column names its own mark's workout, for a double click and for sorting:
+    // the body-weight reps and the best volume of one exercise lie in different workouts.
+    void eachDateColumnUsesItsOwnMark_data()
+    {
+        QTest::addColumn<QString>("exercise");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QStringList>("sorted"); // names sorted up by the column
+        QTest::newRow("Dips, reps at BW") << "Dips" << 8 << 0 << QStringList{"Dips", "Rows"};
+        QTest::newRow("Dips, best volume") << "Dips" << 10 << 3 << QStringList{"Rows", "Dips"};
+        QTest::newRow("Rows, reps at BW") << "Rows" << 8 << 2 << QStringList{"Dips", "Rows"};
+        QTest::newRow("Rows, heaviest weight") << "Rows" << 6 << 1 << QStringList{"Rows", "Dips"};
+    }
+    void eachDateColumnUsesItsOwnMark()
+    {
+        QFETCH(QString, exercise);
+        QFETCH(int, column);
+        QFETCH(int, record);
+        QFETCH(QStringList, sorted);
+        start({workout(QDate(2024, 3, 1), {WorkoutBuilder::exercise("Dips", 1, 10, 0)}),
+               workout(QDate(2024, 3, 2), {WorkoutBuilder::exercise("Rows", 1, 5, 50)}),
+               workout(QDate(2024, 3, 5), {WorkoutBuilder::exercise("Rows", 1, 12, 0)}),
+               workout(QDate(2024, 3, 8), {WorkoutBuilder::exercise("Dips", 1, 5, 20)}),
+               workout(QDate(2024, 3, 9), {})});
+        main().showRecord(4);
+        openProgress();
+        progress().tabStranice->setCurrentIndex(2);
+        QTableWidget *table = progress().stgRekordi;
+        table->sortByColumn(column, Qt::AscendingOrder);
+        QCOMPARE(this->column(0), sorted);
+        const int row = int(this->column(0).indexOf(exercise));
+        const QPoint at = table->visualItemRect(table->item(row, column)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(shownRecord(), record);
+    }
+
     void doubleClickOnARecordShowsItsWorkout_data()
     {
         QTest::addColumn<QString>("exercise");

@@ -2,13 +2,11 @@
 #include "exercises/ExerciseFile.h"
 #include "goals/GoalsFile.h"
 #include "store/TrainingFile.h"
+#include "support/OutsideChange.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTest>
-
-#include <cstdio>
 
 namespace {
 WorkoutRecord workout(const QString &bodypart)
@@ -44,37 +42,6 @@ QByteArray exercises(const QStringList &names)
     for (const QString &n : names)
         bytes += CatalogExercise{n, QString(), QString()}.encode();
     return bytes;
-}
-
-// What another program does to a file the program has open.
-enum class Outside { ReplacedByRename, GrownInPlace, Removed };
-
-void changeOutside(const TestEnvironment &env, const QString &name, Outside how, const QByteArray &content)
-{
-    const QString path = env.path(name);
-    switch (how) {
-    case Outside::ReplacedByRename:
-        env.writeFile(name + ".sync-tmp", content);
-        QVERIFY(std::rename(QFile::encodeName(path + ".sync-tmp").constData(), QFile::encodeName(path).constData()) == 0);
-        break;
-    case Outside::GrownInPlace: {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        QCOMPARE(file.write(content), content.size());
-        break;
-    }
-    case Outside::Removed:
-        QVERIFY(QFile::remove(path));
-        break;
-    }
-}
-
-void addOutsideRows()
-{
-    QTest::addColumn<int>("how");
-    QTest::newRow("replaced by rename") << int(Outside::ReplacedByRename);
-    QTest::newRow("grown in place") << int(Outside::GrownInPlace);
-    QTest::newRow("removed") << int(Outside::Removed);
 }
 
 // The file at path afterwards: what the other program left, nothing of ours.

@@ -1,11 +1,11 @@
-#include "app/ProgressDialog.h"
+#include "app/BusyDialog.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>
 
 #include <memory>
 
-ProgressCallback progressDialog(QWidget *parent, const QString &label)
+ProgressCallback busyDialog(QWidget *parent, const QString &label)
 {
     auto dialog = std::make_shared<QProgressDialog>(label, QString(), 0, 100, parent);
     dialog->setWindowModality(Qt::WindowModal);
