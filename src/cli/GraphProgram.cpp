@@ -1,6 +1,7 @@
 #include "cli/GraphProgram.h"
 
 #include "common/Errors.h"
+#include "common/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +18,7 @@ QString graphProgram()
                            .arg(QCoreApplication::applicationFilePath()));
 }
 
-void runGraphProgram(const QStringList &args, const QByteArray &input)
+void drawWithGraphProgram(const QStringList &args, const QByteArray &input, const QString &path)
 {
     QProcess process;
     process.start(graphProgram(), args);
@@ -29,4 +30,7 @@ void runGraphProgram(const QStringList &args, const QByteArray &input)
     const QString message = QString::fromUtf8(process.readAllStandardError()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw FortavoError(message.isEmpty() ? QStringLiteral("The graph could not be drawn.") : message);
+    // The image is passed on whole, once it is drawn: a failed drawing writes nothing.
+    if (path == WholeFile::StandardOutput)
+        WholeFile::write(path, process.readAllStandardOutput());
 }

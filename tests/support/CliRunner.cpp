@@ -54,7 +54,8 @@ CliRun runCli(const QStringList &args, const QString &workingFolder, const QByte
     } else if (process.exitStatus() == QProcess::NormalExit) {
         run.status = process.exitCode();
     }
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.outBytes = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.outBytes);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
