@@ -22,7 +22,7 @@ ExerciseAnalysis analyse(CliContext &context, const QString &name)
 // Draws the graph into a PNG file through fortavo-graph; its failure becomes ours.
 void drawGraph(const ExerciseAnalysis &analysis, const QString &path)
 {
-    QByteArray input = analysis.firstDate.toUtf8() + '\n' + analysis.lastDate.toUtf8() + '\n' + path.toUtf8() + '\n';
+    QByteArray input = analysis.firstDate.toUtf8() + '\n' + analysis.lastDate.toUtf8() + '\n' + GraphOutput + '\n';
     for (float point : analysis.oneRmPoints)
         input += QByteArray::number(std::bit_cast<quint32>(point)) + '\n';
     drawWithGraphProgram({}, input, path);

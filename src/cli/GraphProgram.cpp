@@ -20,6 +20,8 @@ QString graphProgram()
 
 void drawWithGraphProgram(const QStringList &args, const QByteArray &input, const QString &path)
 {
+    // A target that cannot be written is told before anything is drawn.
+    WholeFile::checkTarget(path);
     QProcess process;
     process.start(graphProgram(), args);
     if (!process.waitForStarted())
@@ -30,7 +32,6 @@ void drawWithGraphProgram(const QStringList &args, const QByteArray &input, cons
     const QString message = QString::fromUtf8(process.readAllStandardError()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw FortavoError(message.isEmpty() ? QStringLiteral("The graph could not be drawn.") : message);
-    // The image is passed on whole, once it is drawn: a failed drawing writes nothing.
-    if (path == WholeFile::StandardOutput)
-        WholeFile::write(path, process.readAllStandardOutput());
+    // The image is written once it is drawn whole: a failed drawing writes nothing.
+    WholeFile::write(path, process.readAllStandardOutput());
 }

@@ -132,7 +132,7 @@ int progressCommand(CliContext &context, const CliArguments &args)
     // fortavo-graph --chart reads the PNG's path, the value axis's title and then one
     // point a line: its day and the bits of its single.
     const QString path = cliOutputPath(png);
-    QByteArray input = path.toUtf8() + '\n'
+    QByteArray input = QByteArray(GraphOutput) + '\n'
         + (data.exercises.at(index).name + QStringLiteral(": ") + measure->title + QStringLiteral(" (kg/lbs)")).toUtf8()
         + '\n';
     for (const ExercisePoint &p : points)
