@@ -208,6 +208,7 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::newRow("-") << "-";
         QTest::newRow("/dev/stdout") << "/dev/stdout";
+        QTest::newRow("/dev/fd/1") << "/dev/fd/1";
     }
     void standardOutputAppendedToAFile()
     {
