@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
 
 using namespace WorkoutBuilder;
@@ -175,10 +176,15 @@ private slots:
         QVERIFY(runCliOver(*env, {"export-csv", "regular.csv"}).status == 0);
         const QByteArray expected = env->readFile("regular.csv");
 
-        CliRun run = runCliOver(*env, {"export-csv", "/dev/null"});
+        // The null device. Where the test may make devices (as root, who could also
+        // replace the system's /dev/null by mistake), one of its own in its folder.
+        QString null = env->path("null");
+        if (::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            null = QStringLiteral("/dev/null");
+        CliRun run = runCliOver(*env, {"export-csv", null});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
-        QCOMPARE(fileType("/dev/null"), mode_t(S_IFCHR));
+        QCOMPARE(fileType(null), mode_t(S_IFCHR));
 
         // /dev/stdout into a pipe (the test reads fortavo-cli's output through one).
         run = runCliOver(*env, {"export-csv", "/dev/stdout"});
