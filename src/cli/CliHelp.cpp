@@ -94,7 +94,7 @@ QString roff(const QString &text)
 QString roffOption(const CliOption &option)
 {
     return S(".IP \"\\fB") + roff(option.name) + S("\\fR") + (option.value.isEmpty() ? QString() : S(" \\fI") + roff(option.value) + S("\\fR"))
-           + S("\" 4\n") + roff(option.text) + u'\n';
+           + S("\"\n") + roff(option.text) + u'\n';
 }
 }
 

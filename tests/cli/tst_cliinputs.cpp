@@ -98,13 +98,19 @@ private slots:
         const QString manual = manualWords();
         const QString description = help.out.section(QStringLiteral("\n\n"), 1, 1).simplified();
         QVERIFY2(manual.contains(description), qPrintable(description));
-        static const QRegularExpression option(QStringLiteral("^  (--[a-z-]+)(?: (\\S+))? +(.*)$"));
-        QString options = help.out.section(QStringLiteral("\nOptions:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+        // Each option with its value's name and its text (wrapped under itself in the help).
+        const QString options = help.out.section(QStringLiteral("\nOptions:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
+        QStringList described;
         for (const QString &line : options.split(u'\n')) {
-            const QRegularExpressionMatch m = option.match(line);
-            if (m.hasMatch() && m.captured(1) != u"--help" && m.captured(1) != u"--")
-                QVERIFY2(manual.contains(m.captured(1)), qPrintable(line));
+            if (line.startsWith(QStringLiteral("  -")))
+                described << line.simplified();
+            else if (!described.isEmpty())
+                described.last() += u' ' + line.simplified();
         }
+        QVERIFY(described.size() >= 2);
+        for (const QString &o : described)
+            if (!o.startsWith(QStringLiteral("--help ")) && !o.startsWith(QStringLiteral("-- ")))
+                QVERIFY2(manual.contains(o), qPrintable(o));
         const QString example = help.out.section(QStringLiteral("\nExample:\n  "), 1).section(u'\n', 0, 0);
         QVERIFY2(manual.contains("Example: " + example), qPrintable(example));
     }
