@@ -36,13 +36,15 @@ QByteArray trainingFile(int count)
 }
 
 // fortavo-cli over the test's training file, run by bash with the shell text after it,
-// e.g. "| head -c 100" or ">> f"; with pipefail, the status is fortavo-cli's.
+// e.g. "| head -c 100" or ">> f"; with pipefail, the status is fortavo-cli's. A run
+// that does not end is stopped after 45 seconds (status 124).
 CliRun bash(const TestEnvironment &env, const QStringList &args, const QString &shellTail)
 {
     QProcess process;
     process.setWorkingDirectory(env.folder());
     const QStringList cli = QStringList{cliProgram(), "--folder", env.folder(), "--training", env.path("workouts.dat")} + args;
-    process.start(QStringLiteral("bash"), QStringList{"-c", QStringLiteral("set -o pipefail; \"$@\" ") + shellTail, "bash"} + cli);
+    process.start(QStringLiteral("bash"),
+                  QStringList{"-c", QStringLiteral("set -o pipefail; timeout 45 \"$@\" ") + shellTail, "bash"} + cli);
     CliRun run;
     if (!process.waitForFinished(60000))
         return run;
