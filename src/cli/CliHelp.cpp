@@ -47,14 +47,17 @@ const QString Conventions =
       "an operand, so -- -odd.csv names the file \"-odd.csv\". When the reader of standard output closes it early, "
       "as head does, the command ends quietly with status 0.");
 
-const CliOption EndOfOptions{S("--"), S(), S("what follows is no option, even when it begins with -")};
+const CliOption EndOfOptions{S("--"), S(), S("ends the options: every argument after it is an operand")};
 const CliOption CommandHelp{S("--help"), S(), S("this help")};
 
-// The text broken into lines of at most width characters after the indent.
+// The text broken into lines of at most width characters after the indent, its
+// paragraphs apart by an empty line.
 QString wrapped(const QString &text, int indent, int width = 79)
 {
     QString out;
     for (const QString &paragraph : text.split(u'\n')) {
+        if (!out.isEmpty())
+            out += u'\n';
         QString line;
         for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
             if (!line.isEmpty() && indent + line.size() + 1 + word.size() > width) {

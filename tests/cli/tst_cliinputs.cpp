@@ -96,7 +96,7 @@ private slots:
 
         // What it does, its options and its example, word for word in the manual page.
         const QString manual = manualWords();
-        const QString description = help.out.section(QStringLiteral("\n\n"), 1, 1).simplified();
+        const QString description = help.out.section(QStringLiteral("\nOptions:\n"), 0, 0).section(QStringLiteral("\n\n"), 1).simplified();
         QVERIFY2(manual.contains(description), qPrintable(description));
         // Each option with its value's name and its text (wrapped under itself in the help).
         const QString options = help.out.section(QStringLiteral("\nOptions:\n"), 1).section(QStringLiteral("\n\n"), 0, 0);
