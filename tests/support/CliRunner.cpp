@@ -26,7 +26,7 @@ QString cliProgramForAnyUser()
         const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
         // The graph program comes along: fortavo-cli looks for it beside itself.
-        for (const QString name : {QStringLiteral("fortavo-cli"), QStringLiteral("fortavo-graph")}) {
+        for (const QString &name : {QStringLiteral("fortavo-cli"), QStringLiteral("fortavo-graph")}) {
             const QString built = QCoreApplication::applicationDirPath() + u'/' + name;
             if (QFile::exists(built) && !QFile::copy(built, folder->filePath(name)))
                 qFatal("cannot copy %s into %s", qPrintable(built), qPrintable(folder->path()));
