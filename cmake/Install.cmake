@@ -15,7 +15,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.fortavo.Fortavo.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/fortavo-script.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/fortavo-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${FORTAVO_MANUAL_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_PACKAGE_NAME fortavo)
 set(CPACK_PACKAGE_VENDOR "The Fortavo developers")

@@ -349,4 +349,18 @@ Hit nearestPoint(const Spec &spec, const QRectF &rect, QPointF pos, double maxDi
     }
     return hit;
 }
+
+int barAt(const Spec &spec, const QRectF &rect, QPointF pos)
+{
+    const Layout l = layout(spec, rect);
+    if (!l.plot.contains(pos))
+        return -1;
+    for (qsizetype i = 0; i < spec.bars.x.size(); ++i) {
+        const double left = l.map(spec.bars.x.at(i), 0).x();
+        const double right = l.map(spec.bars.x.at(i) + spec.bars.width, 0).x();
+        if (pos.x() >= left && pos.x() < right)
+            return int(i);
+    }
+    return -1;
+}
 }

@@ -77,4 +77,6 @@ struct Hit {
     bool found() const { return series >= 0; }
 };
 Hit nearestPoint(const Spec &spec, const QRectF &rect, QPointF pos, double maxDistance = 10);
+// The bar whose column of the plot holds pos; -1 when none.
+int barAt(const Spec &spec, const QRectF &rect, QPointF pos);
 }

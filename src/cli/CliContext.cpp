@@ -1,14 +1,27 @@
 #include "cli/CliContext.h"
 
 #include "common/ProgramFolder.h"
+#include "common/WholeFile.h"
 #include "store/DamageCheck.h"
 #include "store/WorkoutList.h"
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 CliContext::CliContext(QTextStream &out, QTextStream &err, QTextStream &in)
     : out(out), err(err), in(in), prompts(out, err)
 {
+}
+
+void CliContext::checkOutput()
+{
+    out.flush();
+    const int failure = outputDevice ? outputDevice->failure() : 0;
+    if (failure == EPIPE)
+        throw WholeFile::ReaderGone(QStringLiteral("Cannot write standard output: its reader closed it"));
+    if (failure != 0)
+        throw IoError(QStringLiteral("Cannot write standard output: %1").arg(WholeFile::systemReason(failure)));
 }
 
 const StartupConfiguration &CliContext::configuration()
@@ -70,10 +83,4 @@ int cliNumberArgument(const QString &text, const QString &what)
     if (!ok || n < 1)
         throw CliUsageError(QStringLiteral("The %1 must be a whole number from 1 on, not '%2'.").arg(what, text));
     return n;
-}
-
-void requireArguments(const QStringList &args, int count, const QString &usage)
-{
-    if (args.size() != count)
-        throw CliUsageError(QStringLiteral("Usage: %1").arg(usage));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliPrompts.h"
+#include "cli/CliStreams.h"
 #include "common/Errors.h"
 #include "common/FileLock.h"
 #include "config/ConfigKeys.h"
@@ -31,14 +32,19 @@ public:
     CliPrompts prompts;
     QString trainingOverride; // --training
     bool force = false;       // --force: write files that Fortavo has open
+    // The device under out when it is standard output (main.cpp).
+    const StandardOutputDevice *outputDevice = nullptr;
+
+    // Flushes out and raises a failed write to it: WholeFile::ReaderGone when its reader
+    // closed the pipe, else an IoError with the system's reason (a full disk must not
+    // pass for success).
+    void checkOutput();
 
     // Marks a file that the command is about to write as in use for the rest of the run
     // (FileClaims.cpp). A file that Fortavo or another command has open is refused with
     // an IoError that names it, unless force is set: then a warning goes to standard
     // error and the write goes ahead (Fortavo reads the file again before it saves).
     void claimForWriting(const QString &path);
-    // Takes "--force" out of a command's arguments, setting force.
-    QStringList withoutForce(const QStringList &args);
 
     // The configuration; with no "init.ini" the defaults of every key.
     const StartupConfiguration &configuration();
@@ -60,17 +66,5 @@ private:
     std::vector<std::unique_ptr<FileLock::Mark>> m_claims;
 };
 
-struct CliCommand {
-    QString name;
-    QString usage;   // arguments after the name, e.g. "N FILE"
-    QString summary; // one line for --help
-    std::function<int(CliContext &, const QStringList &args)> run;
-};
-
-// Every command of fortavo-cli (CliCommands.cpp).
-const QList<CliCommand> &cliCommands();
-
 // Reads a whole positive number argument; a usage error otherwise.
 int cliNumberArgument(const QString &text, const QString &what);
-// A usage error unless there are exactly count arguments.
-void requireArguments(const QStringList &args, int count, const QString &usage);

@@ -3,14 +3,15 @@
 #include "store/TrainingFileConversion.h"
 
 // Converts an old-layout training file in place, keeping the backup unless told not to.
-int convertCommand(CliContext &context, const QStringList &args)
+int convertCommand(CliContext &context, const CliArguments &args)
 {
-    QStringList files = context.withoutForce(args);
-    const bool keepBackup = !files.removeAll(QStringLiteral("--no-backup"));
-    if (files.size() != 1 || files.first().startsWith(QLatin1Char('-')))
-        throw CliUsageError(QStringLiteral("convert needs one training file of the older layout: convert FILE [--no-backup] [--force]"));
-    context.claimForWriting(files.first());
-    ConvertTrainingFile(files.first(), keepBackup);
+    args.expectOperands(1);
+    if (args.operands.first() == u"-")
+        throw CliUsageError(QStringLiteral("convert: a training file is converted in place; standard input cannot be."));
+    if (args.has(QStringLiteral("--force")))
+        context.force = true;
+    context.claimForWriting(args.operands.first());
+    ConvertTrainingFile(args.operands.first(), !args.has(QStringLiteral("--no-backup")));
     context.out << "Conversion completed!" << '\n';
     return 0;
 }

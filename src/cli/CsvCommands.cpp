@@ -1,43 +1,28 @@
 #include "cli/CliCommands.h"
 
-#include "common/WholeFile.h"
 #include "csv/CsvExport.h"
 #include "csv/CsvImport.h"
 #include "exercises/ExerciseFile.h"
 
-#include <QDir>
 #include <QFileInfo>
 
-namespace {
-const QString ImportUsage = QStringLiteral("import-csv FILE [--dry-run] [--unit kg|lbs] [--force]");
-}
-
-int importCsvCommand(CliContext &context, const QStringList &allArgs)
+int importCsvCommand(CliContext &context, const CliArguments &args)
 {
-    const QStringList args = context.withoutForce(allArgs);
-    QString file;
-    bool dryRun = false;
+    args.expectOperands(1);
+    const QString file = args.operands.first();
+    const bool dryRun = args.has(QStringLiteral("--dry-run"));
+    if (args.has(QStringLiteral("--force")))
+        context.force = true;
     CsvImport::Options options;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (arg == u"--dry-run") {
-            dryRun = true;
-        } else if (arg == u"--unit" && i + 1 < args.size()) {
-            const QString unit = args.at(++i).toLower();
-            if (unit != u"kg" && unit != u"lbs")
-                throw CliUsageError(QStringLiteral("--unit takes kg or lbs, not \"%1\".").arg(args.at(i)));
-            options.unit = unit == u"kg" ? CsvImport::WeightUnit::Kg : CsvImport::WeightUnit::Lbs;
-        } else if (file.isEmpty() && !arg.startsWith(u"--")) {
-            file = arg;
-        } else {
-            throw CliUsageError(QStringLiteral("Usage: ") + ImportUsage);
-        }
+    if (args.has(QStringLiteral("--unit"))) {
+        const QString unit = args.value(QStringLiteral("--unit")).toLower();
+        if (unit != u"kg" && unit != u"lbs")
+            throw CliUsageError(QStringLiteral("--unit takes kg or lbs, not \"%1\".").arg(args.value(QStringLiteral("--unit"))));
+        options.unit = unit == u"kg" ? CsvImport::WeightUnit::Kg : CsvImport::WeightUnit::Lbs;
     }
-    if (file.isEmpty())
-        throw CliUsageError(QStringLiteral("Usage: ") + ImportUsage);
     options.trainingTypes = context.configuration().trainingTypes;
 
-    const QByteArray csv = WholeFile::read(QDir::current().absoluteFilePath(file));
+    const QByteArray csv = cliReadInput(file);
     // A refused file writes nothing; an import creates the training file when there is
     // none yet.
     TrainingFile training;
@@ -76,15 +61,22 @@ int importCsvCommand(CliContext &context, const QStringList &allArgs)
     if (plan.toAdd.size() != plan.workoutsToAdd)
         context.out << QStringLiteral(" (%1 records)").arg(plan.toAdd.size());
     context.out << '\n';
-    return 0;
+    // Rows left out unread: the import did not take the whole file.
+    if (plan.problems.isEmpty())
+        return 0;
+    context.out.flush();
+    context.err << QStringLiteral("import-csv: %1 rows could not be read and were left out (see \"Rows that could not "
+                                  "be read\" above).")
+                       .arg(plan.problems.size())
+                << '\n';
+    return 1;
 }
 
-int exportCsvCommand(CliContext &context, const QStringList &args)
+int exportCsvCommand(CliContext &context, const CliArguments &args)
 {
-    QStringList rest = args;
-    const bool sets = rest.removeAll(QStringLiteral("--sets")) > 0;
-    requireArguments(rest, 1, QStringLiteral("export-csv FILE [--sets]"));
-    CsvExport::write(QDir::current().absoluteFilePath(rest.first()), context.trainingFile(),
-                     sets ? CsvExport::Layout::Sets : CsvExport::Layout::Rows, context.configuration().trainingTypes);
+    args.expectOperands(1);
+    CsvExport::write(cliOutputPath(args.operands.first()), context.trainingFile(),
+                     args.has(QStringLiteral("--sets")) ? CsvExport::Layout::Sets : CsvExport::Layout::Rows,
+                     context.configuration().trainingTypes);
     return 0;
 }

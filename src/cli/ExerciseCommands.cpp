@@ -3,8 +3,6 @@
 #include "cli/GraphProgram.h"
 #include "exercises/ExerciseAnalysis.h"
 
-#include <QDir>
-
 #include <bit>
 
 namespace {
@@ -24,38 +22,36 @@ ExerciseAnalysis analyse(CliContext &context, const QString &name)
 // Draws the graph into a PNG file through fortavo-graph; its failure becomes ours.
 void drawGraph(const ExerciseAnalysis &analysis, const QString &path)
 {
-    QByteArray input = analysis.firstDate.toUtf8() + '\n' + analysis.lastDate.toUtf8() + '\n' + path.toUtf8() + '\n';
+    QByteArray input = analysis.firstDate.toUtf8() + '\n' + analysis.lastDate.toUtf8() + '\n' + GraphOutput + '\n';
     for (float point : analysis.oneRmPoints)
         input += QByteArray::number(std::bit_cast<quint32>(point)) + '\n';
-    runGraphProgram({}, input);
+    drawWithGraphProgram({}, input, path);
 }
 }
 
-int exerciseAnalysisCommand(CliContext &context, const QStringList &args)
+int exerciseAnalysisCommand(CliContext &context, const CliArguments &args)
 {
-    if (args.size() != 1)
-        throw CliUsageError(QStringLiteral("exercise-analysis takes one exercise name."));
-    QString text = analyse(context, args.at(0)).text;
+    args.expectOperands(1);
+    QString text = analyse(context, args.operands.at(0)).text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     context.out << text << '\n';
     return 0;
 }
 
-int exerciseUsageCommand(CliContext &context, const QStringList &args)
+int exerciseUsageCommand(CliContext &context, const CliArguments &args)
 {
-    if (args.isEmpty() || args.size() > 2)
-        throw CliUsageError(QStringLiteral("exercise-usage takes an exercise name and an optional count."));
-    const int count = args.size() == 2 ? cliNumberArgument(args.at(1), QStringLiteral("count")) : 5;
-    for (const QStringList &row : ExerciseUsageRows(context.trainingFile(), args.at(0), count))
+    args.expectOperands(1, 2);
+    const QStringList &operands = args.operands;
+    const int count = operands.size() == 2 ? cliNumberArgument(operands.at(1), QStringLiteral("count")) : 5;
+    for (const QStringList &row : ExerciseUsageRows(context.trainingFile(), operands.at(0), count))
         context.out << row.join(QLatin1Char('\t')) << '\n';
     return 0;
 }
 
-int exerciseGraphCommand(CliContext &context, const QStringList &args)
+int exerciseGraphCommand(CliContext &context, const CliArguments &args)
 {
-    if (args.size() != 2)
-        throw CliUsageError(QStringLiteral("exercise-graph takes an exercise name and a PNG file name."));
-    const ExerciseAnalysis analysis = analyse(context, args.at(0));
-    drawGraph(analysis, QDir::current().absoluteFilePath(args.at(1)));
+    args.expectOperands(2);
+    const ExerciseAnalysis analysis = analyse(context, args.operands.at(0));
+    drawGraph(analysis, cliOutputPath(args.operands.at(1)));
     return 0;
 }

@@ -26,11 +26,3 @@ void CliContext::claimForWriting(const QString &path)
                .arg(name, program ? QStringLiteral("Fortavo") : QStringLiteral("another program"), holder.text())
         << Qt::endl;
 }
-
-QStringList CliContext::withoutForce(const QStringList &args)
-{
-    QStringList rest = args;
-    if (rest.removeAll(QStringLiteral("--force")) > 0)
-        force = true;
-    return rest;
-}

@@ -4,10 +4,9 @@
 
 // The three goal lists as the goals window shows them, read from the configured goals
 // file opened read-only: no deadline question is asked and nothing is written.
-int goalsCommand(CliContext &context, const QStringList &args)
+int goalsCommand(CliContext &context, const CliArguments &args)
 {
-    if (!args.isEmpty())
-        throw CliUsageError(QStringLiteral("goals takes no arguments."));
+    args.expectOperands(0);
     QString note;
     context.out << ListGoalsFile(GoalsFile::resolveName(context.configuration().goalsFile), &note);
     if (!note.isEmpty())

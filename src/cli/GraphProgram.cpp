@@ -1,6 +1,7 @@
 #include "cli/GraphProgram.h"
 
 #include "common/Errors.h"
+#include "common/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,8 +18,10 @@ QString graphProgram()
                            .arg(QCoreApplication::applicationFilePath()));
 }
 
-void runGraphProgram(const QStringList &args, const QByteArray &input)
+void drawWithGraphProgram(const QStringList &args, const QByteArray &input, const QString &path)
 {
+    // A target that cannot be written is told before anything is drawn.
+    WholeFile::checkTarget(path);
     QProcess process;
     process.start(graphProgram(), args);
     if (!process.waitForStarted())
@@ -29,4 +32,6 @@ void runGraphProgram(const QStringList &args, const QByteArray &input)
     const QString message = QString::fromUtf8(process.readAllStandardError()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         throw FortavoError(message.isEmpty() ? QStringLiteral("The graph could not be drawn.") : message);
+    // The image is written once it is drawn whole: a failed drawing writes nothing.
+    WholeFile::write(path, process.readAllStandardOutput());
 }

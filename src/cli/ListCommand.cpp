@@ -1,9 +1,8 @@
 #include "cli/CliCommands.h"
 
-int listCommand(CliContext &context, const QStringList &args)
+int listCommand(CliContext &context, const CliArguments &args)
 {
-    if (!args.isEmpty())
-        throw CliUsageError(QStringLiteral("list takes no arguments."));
+    args.expectOperands(0);
     for (const QString &line : context.workoutLines())
         context.out << line << '\n';
     return 0;

@@ -8,17 +8,12 @@
 #include "progress/ProgressData.h"
 #include "progress/RecordTexts.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <bit>
 #include <climits>
 
 namespace {
-const QString RecordsUsage = QStringLiteral("Usage: records [--exercise NAME]");
-const QString ProgressUsage = QStringLiteral(
-    "Usage: progress --exercise NAME [--measure 1rm|weight|volume|reps] [--from DATE] [--to DATE] (--csv | --png FILE)");
-
 // The names of the exercise list, read without opening the file for writing; none when
 // there is no list.
 QStringList catalogueNames(CliContext &context)
@@ -31,14 +26,6 @@ QStringList catalogueNames(CliContext &context)
     for (qsizetype at = 0; at + CatalogExercise::Size <= bytes.size(); at += CatalogExercise::Size)
         names << CatalogExercise::decode(bytes.constData() + at).Name;
     return names;
-}
-
-// The value after an option; a usage error when it is missing.
-QString optionValue(const QStringList &args, qsizetype &i, const QString &usage)
-{
-    if (i + 1 >= args.size() || args.at(i + 1).startsWith(u"--"))
-        throw CliUsageError(QStringLiteral("%1 needs a value.\n").arg(args.at(i)) + usage);
-    return args.at(++i);
 }
 
 [[noreturn]] void unknownExercise(const QString &name)
@@ -88,15 +75,10 @@ QString csvNumber(float value, ProgressMeasure measure)
 }
 }
 
-int recordsCommand(CliContext &context, const QStringList &args)
+int recordsCommand(CliContext &context, const CliArguments &args)
 {
-    QString name;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args.at(i) == u"--exercise" && name.isNull())
-            name = optionValue(args, i, RecordsUsage);
-        else
-            throw CliUsageError(RecordsUsage);
-    }
+    args.expectOperands(0);
+    const QString name = args.value(QStringLiteral("--exercise"));
     const ProgressData data = CollectProgress(context.trainingFile(), catalogueNames(context));
     if (!name.isNull() && data.findExercise(name) < 0)
         unknownExercise(name);
@@ -108,41 +90,27 @@ int recordsCommand(CliContext &context, const QStringList &args)
     return 0;
 }
 
-int progressCommand(CliContext &context, const QStringList &args)
+int progressCommand(CliContext &context, const CliArguments &args)
 {
-    QString name;
+    args.expectOperands(0);
+    const QString name = args.value(QStringLiteral("--exercise"));
     const MeasureName *measure = nullptr; // the exercise's default measure
-    int fromDay = INT_MIN;
-    int toDay = INT_MAX;
-    bool csv = false;
-    QString png;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (arg == u"--exercise") {
-            name = optionValue(args, i, ProgressUsage);
-        } else if (arg == u"--measure") {
-            const QString text = optionValue(args, i, ProgressUsage);
-            const auto it = std::find_if(measureNames().begin(), measureNames().end(),
-                                         [&](const MeasureName &m) { return m.option == text.toLower(); });
-            if (it == measureNames().end())
-                throw CliUsageError(QStringLiteral("--measure takes 1rm, weight, volume or reps, not \"%1\".").arg(text));
-            measure = &*it;
-        } else if (arg == u"--from") {
-            fromDay = dayArgument(arg, optionValue(args, i, ProgressUsage));
-        } else if (arg == u"--to") {
-            toDay = dayArgument(arg, optionValue(args, i, ProgressUsage));
-        } else if (arg == u"--csv") {
-            csv = true;
-        } else if (arg == u"--png") {
-            png = optionValue(args, i, ProgressUsage);
-        } else {
-            throw CliUsageError(ProgressUsage);
-        }
+    if (args.has(QStringLiteral("--measure"))) {
+        const QString text = args.value(QStringLiteral("--measure"));
+        const auto it = std::find_if(measureNames().begin(), measureNames().end(),
+                                     [&](const MeasureName &m) { return m.option == text.toLower(); });
+        if (it == measureNames().end())
+            throw CliUsageError(QStringLiteral("--measure takes 1rm, weight, volume or reps, not \"%1\".").arg(text));
+        measure = &*it;
     }
+    const int fromDay = args.has(QStringLiteral("--from")) ? dayArgument(QStringLiteral("--from"), args.value(QStringLiteral("--from"))) : INT_MIN;
+    const int toDay = args.has(QStringLiteral("--to")) ? dayArgument(QStringLiteral("--to"), args.value(QStringLiteral("--to"))) : INT_MAX;
+    const bool csv = args.has(QStringLiteral("--csv"));
+    const QString png = args.value(QStringLiteral("--png"));
     if (name.isEmpty())
-        throw CliUsageError(QStringLiteral("progress needs --exercise NAME.\n") + ProgressUsage);
+        throw CliUsageError(QStringLiteral("progress needs --exercise NAME.\n") + args.usageLine);
     if (csv == !png.isEmpty())
-        throw CliUsageError(QStringLiteral("progress writes either --csv or --png FILE.\n") + ProgressUsage);
+        throw CliUsageError(QStringLiteral("progress writes either --csv or --png FILE.\n") + args.usageLine);
 
     const ProgressData data = CollectProgress(context.trainingFile(), catalogueNames(context));
     const int index = data.findExercise(name);
@@ -169,7 +137,8 @@ int progressCommand(CliContext &context, const QStringList &args)
     }
     // fortavo-graph --chart reads the PNG's path, the value axis's title and then one
     // point a line: its day and the bits of its single.
-    QByteArray input = QDir::current().absoluteFilePath(png).toUtf8() + '\n'
+    const QString path = cliOutputPath(png);
+    QByteArray input = QByteArray(GraphOutput) + '\n'
         + (data.exercises.at(index).name + QStringLiteral(": ") + measure->title
            + (measure->measure == ProgressMeasure::Reps ? QString() : QStringLiteral(" (kg/lbs)")))
               .toUtf8()
@@ -177,6 +146,6 @@ int progressCommand(CliContext &context, const QStringList &args)
     for (const ExercisePoint &p : points)
         input += QByteArray::number(p.day) + ' '
             + QByteArray::number(std::bit_cast<quint32>(measureValue(p, measure->measure))) + '\n';
-    runGraphProgram({QStringLiteral("--chart")}, input);
+    drawWithGraphProgram({QStringLiteral("--chart")}, input, path);
     return 0;
 }

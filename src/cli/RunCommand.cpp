@@ -35,7 +35,10 @@ public:
     {
         m_context.out << text << '\n';
         m_context.out.flush();
+        // Once standard output fails (its reader gone, the disk full), the script stops.
+        m_outputFailed = m_context.outputDevice && m_context.outputDevice->failure() != 0;
     }
+    bool outputFailed() const { return m_outputFailed; }
 
     QString askInput(const QString &, const QString &prompt, const QString &defaultText) override
     {
@@ -53,7 +56,7 @@ public:
     bool stopRequested() override
     {
         // Compared in milliseconds as doubles: a huge timeout never turns into a small one.
-        return interrupted || (m_timeout > 0 && double(m_clock.elapsed()) >= m_timeout * 1000);
+        return interrupted || m_outputFailed || (m_timeout > 0 && double(m_clock.elapsed()) >= m_timeout * 1000);
     }
 
 private:
@@ -61,32 +64,31 @@ private:
     double m_timeout;
     TrainingObjects &m_objects;
     QElapsedTimer m_clock;
+    bool m_outputFailed = false;
 };
 
 }
 
-int runCommand(CliContext &context, const QStringList &args)
+int runCommand(CliContext &context, const CliArguments &args)
 {
     double timeout = 0;
-    QString workout;
-    QStringList scripts;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--timeout")) {
-            bool ok = false;
-            timeout = i + 1 < args.size() ? args.at(i + 1).toDouble(&ok) : 0;
-            if (!ok || !std::isfinite(timeout) || timeout <= 0)
-                throw CliUsageError(QStringLiteral("--timeout needs a number of seconds above 0."));
-            ++i;
-        } else if (args.at(i) == QLatin1String("--workout")) {
-            if (i + 1 >= args.size() || args.at(i + 1).trimmed().isEmpty())
-                throw CliUsageError(QStringLiteral("--workout needs the number of a workout."));
-            workout = args.at(++i);
-        } else {
-            scripts << args.at(i);
-        }
+    if (args.has(QStringLiteral("--timeout"))) {
+        bool ok = false;
+        timeout = args.value(QStringLiteral("--timeout")).toDouble(&ok);
+        if (!ok || !std::isfinite(timeout) || timeout <= 0)
+            throw CliUsageError(QStringLiteral("--timeout needs a number of seconds above 0."));
     }
-    if (scripts.isEmpty())
+    const QString workout = args.value(QStringLiteral("--workout"));
+    if (args.has(QStringLiteral("--workout")) && workout.trimmed().isEmpty())
+        throw CliUsageError(QStringLiteral("--workout needs the number of a workout."));
+    if (args.operands.isEmpty())
         throw CliUsageError(QStringLiteral("run needs at least one script file."));
+    // "-" is the script on standard input, which can be read once.
+    if (args.operands.count(QStringLiteral("-")) > 1)
+        throw CliUsageError(QStringLiteral("run reads standard input (-) as one script, not twice."));
+    QStringList scripts;
+    for (const QString &script : args.operands)
+        scripts << (script == u"-" ? cliInputPath(script) : script);
 
     // The scripts read a headless editor over the training file; it starts empty, or
     // with workout N shown and its line selected as a double click leaves them.
@@ -107,6 +109,9 @@ int runCommand(CliContext &context, const QStringList &args)
             interpreter.RunScript(script);
     } catch (...) {
         std::signal(SIGINT, previous);
+        // Stopped for its output: the failed output is the cause to tell.
+        if (host.outputFailed())
+            context.checkOutput();
         throw;
     }
     std::signal(SIGINT, previous);

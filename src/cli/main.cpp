@@ -1,44 +1,16 @@
 #include "cli/CliCommands.h"
+#include "cli/CliHelp.h"
 #include "common/ProgramFolder.h"
 #include "common/RegionalSettings.h"
 #include "common/Version.h"
+#include "common/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
-#include <algorithm>
+#include <csignal>
 
 namespace {
-void printHelp(QTextStream &out)
-{
-    out << "Usage: fortavo-cli [OPTIONS] COMMAND [ARGS...]\n\n"
-           "Options:\n"
-           "  --folder DIR             program folder (its init.ini and the files named there)\n"
-           "  --training FILE          training file instead of the configured one\n"
-           "  --date-format F          short date format (Qt format string)\n"
-           "  --time-format F          long time format (Qt format string)\n"
-           "  --decimal-separator C    decimal separator\n"
-           "  --force                  write a file even though Fortavo has it open\n"
-           "  --version                the version\n"
-           "  --help                   this text\n\n"
-           "Commands:\n";
-    QList<CliCommand> commands = cliCommands();
-    std::sort(commands.begin(), commands.end(), [](const CliCommand &a, const CliCommand &b) { return a.name < b.name; });
-    for (const CliCommand &c : commands) {
-        const QString head = c.usage.isEmpty() ? c.name : c.name + QLatin1Char(' ') + c.usage;
-        out << "  " << head.leftJustified(34) << ' ' << c.summary << '\n';
-    }
-    out << "\nN is a workout's number: its 1-based record number.\n";
-}
-
-const CliCommand *findCommand(const QString &name)
-{
-    for (const CliCommand &c : cliCommands())
-        if (c.name == name)
-            return &c;
-    return nullptr;
-}
-
 // The command line split once: the shared options with their values, then the
 // command name and everything after it, which belongs to the command.
 struct CommandLine {
@@ -97,45 +69,65 @@ void applyOption(const QString &option, const QString &value, CliContext &contex
         throw CliUsageError(QStringLiteral("Unknown option %1.").arg(option));
 }
 
+// Runs the command line; what it raises is main's to report.
+int run(CliContext &context, const QStringList &args, int argc, char *argv[], const CliCommand *&command)
+{
+    const CommandLine line = parseCommandLine(args);
+    if (line.help) {
+        CliHelp::printProgramHelp(context.out);
+        return 0;
+    }
+    if (line.version) {
+        context.out << FortavoVersionText << '\n';
+        return 0;
+    }
+    RegionalSettings regional = RegionalSettings::fromSystem();
+    for (const auto &[option, value] : line.options)
+        applyOption(option, value, context, regional);
+    RegionalSettings::setCurrent(regional);
+    context.force = line.force;
+    if (line.command.isEmpty())
+        throw CliUsageError(QStringLiteral("No command given."));
+    command = findCliCommand(line.command);
+    if (!command)
+        throw CliUsageError(QStringLiteral("Unknown command '%1'.").arg(line.command));
+    if (asksForHelp(line.commandArgs)) {
+        CliHelp::printCommandHelp(context.out, *command);
+        return 0;
+    }
+    const CliArguments arguments = readCliArguments(*command, line.commandArgs);
+    const QCoreApplication app(argc, argv);
+    return command->run(context, arguments);
+}
 }
 
 int main(int argc, char *argv[])
 {
-    QTextStream out(stdout);
+    // A reader that closes the pipe early makes a write fail (EPIPE) instead of killing
+    // the process, so that the command ends quietly where it stands, and a file being
+    // replaced is dropped whole.
+    std::signal(SIGPIPE, SIG_IGN);
+    StandardOutputDevice standardOutput;
+    QTextStream out(&standardOutput);
     QTextStream err(stderr);
     QTextStream in(stdin);
     CliContext context(out, err, in);
+    context.outputDevice = &standardOutput;
 
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    const CliCommand *command = nullptr;
     try {
-        const CommandLine line = parseCommandLine(args);
-        if (line.help) {
-            printHelp(out);
-            return 0;
-        }
-        if (line.version) {
-            out << FortavoVersionText << '\n';
-            return 0;
-        }
-        RegionalSettings regional = RegionalSettings::fromSystem();
-        for (const auto &[option, value] : line.options)
-            applyOption(option, value, context, regional);
-        RegionalSettings::setCurrent(regional);
-        context.force = line.force;
-        if (line.command.isEmpty())
-            throw CliUsageError(QStringLiteral("No command given."));
-        const CliCommand *command = findCommand(line.command);
-        if (!command)
-            throw CliUsageError(QStringLiteral("Unknown command '%1'.").arg(line.command));
-        const QCoreApplication app(argc, argv);
-        const int status = command->run(context, line.commandArgs);
-        out.flush();
+        const int status = run(context, args, argc, argv, command);
+        context.checkOutput();
         return context.prompts.errorShown() ? 1 : status;
+    } catch (const WholeFile::ReaderGone &) {
+        return 0;
     } catch (const CliUsageError &e) {
         out.flush();
-        err << e.message() << "\nTry 'fortavo-cli --help'.\n";
+        err << e.message() << "\nTry 'fortavo-cli " << (command ? command->name + QStringLiteral(" --help") : QStringLiteral("--help"))
+            << "'.\n";
         return 2;
     } catch (const FortavoError &e) {
         out.flush();

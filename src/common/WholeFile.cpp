@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <optional>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -21,6 +22,8 @@
 namespace {
 [[noreturn]] void cannotWrite(const QString &path, const QString &reason)
 {
+    if (path == WholeFile::StandardOutput)
+        throw IoError(QStringLiteral("Cannot write standard output: %1").arg(reason));
     throw IoError(QStringLiteral("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -42,6 +45,8 @@ public:
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
     bool failed() const { return m_failed; }
+    // The system's error number of the failed write; 0 when none failed.
+    int failure() const { return m_errno; }
     qint64 written() const { return m_written; }
 
     // Ends the flushing as the bytes came; a flush that failed fails the device.
@@ -67,6 +72,7 @@ protected:
                 continue;
             if (n <= 0) {
                 m_failed = true;
+                m_errno = n < 0 ? errno : EIO;
                 setErrorString(n < 0 ? WholeFile::systemReason(errno) : QStringLiteral("Nothing could be written"));
                 return -1;
             }
@@ -82,6 +88,7 @@ private:
     int m_fd;
     std::unique_ptr<BackgroundFlush> m_flush;
     bool m_failed = false;
+    int m_errno = 0;
     qint64 m_written = 0;
 };
 
@@ -197,6 +204,34 @@ void runWriter(QIODevice &device, const std::function<void(QIODevice &out)> &wri
     }
 }
 
+// Raises the failure of a write through device: a closed pipe as ReaderGone.
+void checkWritten(const DescriptorDevice &device, const QString &path)
+{
+    if (!device.failed())
+        return;
+    if (device.failure() == EPIPE)
+        throw WholeFile::ReaderGone(QStringLiteral("Cannot write \"%1\": its reader closed it").arg(path));
+    cannotWrite(path, device.errorString());
+}
+
+// Writes straight through an open descriptor. A regular file behind it gets its
+// bytes flushed to the disk, so that a failure there is told too.
+void writeThrough(int fd, const QString &path, const std::function<void(QIODevice &out)> &writeContent,
+                  const WholeFile::TargetWrapper &wrapper)
+{
+    DescriptorDevice device(fd);
+    try {
+        runWriter(device, writeContent, wrapper);
+    } catch (const IoError &) {
+        checkWritten(device, path); // a closed pipe ends the writer quietly
+        throw;
+    }
+    checkWritten(device, path);
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fsync(fd) != 0 && errno != EINVAL)
+        cannotWrite(path, WholeFile::systemReason(errno));
+}
+
 // A device or pipe cannot be replaced by a rename: its writes go straight to it.
 void writeInPlace(const QString &path, const std::function<void(QIODevice &out)> &writeContent,
                   const WholeFile::TargetWrapper &wrapper)
@@ -208,10 +243,26 @@ void writeInPlace(const QString &path, const std::function<void(QIODevice &out)>
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    DescriptorDevice device(fd);
-    runWriter(device, writeContent, wrapper);
-    if (device.failed())
-        cannotWrite(path, device.errorString());
+    writeThrough(fd, path, writeContent, wrapper);
+}
+
+// The descriptor a name stands for: StandardOutput, "/dev/stdout", "/dev/stderr",
+// "/dev/fd/N" and "/proc/self/fd/N"; none for any other name.
+std::optional<int> namedDescriptor(const QString &path)
+{
+    if (path == WholeFile::StandardOutput || path == u"/dev/stdout")
+        return STDOUT_FILENO;
+    if (path == u"/dev/stderr")
+        return STDERR_FILENO;
+    for (const QLatin1StringView folder : {QLatin1StringView("/dev/fd/"), QLatin1StringView("/proc/self/fd/")}) {
+        if (!path.startsWith(folder))
+            continue;
+        bool ok = false;
+        const int fd = path.sliced(folder.size()).toInt(&ok);
+        if (ok && fd >= 0)
+            return fd;
+    }
+    return std::nullopt;
 }
 }
 
@@ -274,6 +325,8 @@ void WholeFile::writeTo(QIODevice &out, const QByteArray &bytes, const QString &
 
 void WholeFile::checkTarget(const QString &path)
 {
+    if (namedDescriptor(path))
+        return;
     if (path.isEmpty())
         throw IoError(QStringLiteral("Cannot write a file without a name: the output file name is empty."));
     const QFileInfo info(path);
@@ -289,12 +342,19 @@ void WholeFile::checkTarget(const QString &path)
 void WholeFile::write(const QString &path, const std::function<void(QIODevice &out)> &writeContent,
                       const TargetWrapper &wrapper)
 {
+    if (const std::optional<int> fd = namedDescriptor(path)) {
+        if (::fcntl(*fd, F_GETFD) < 0)
+            cannotWrite(path, systemReason(errno));
+        return writeThrough(*fd, path, writeContent, wrapper);
+    }
     checkTarget(path);
-    const QString target = resolveLinks(path);
+    // Looked at before the links are followed by name: a link into /proc names a pipe
+    // as "pipe:[...]", which is no path.
     struct stat st;
+    if (::stat(nativePath(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return writeInPlace(path, writeContent, wrapper);
+    const QString target = resolveLinks(path);
     if (::stat(nativePath(target).constData(), &st) == 0) {
-        if (!S_ISREG(st.st_mode))
-            return writeInPlace(target, writeContent, wrapper);
         // An existing file that may not be written is not replaced either.
         if (::access(nativePath(target).constData(), W_OK) != 0)
             cannotWrite(path, systemReason(errno));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Errors.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,6 +12,17 @@ class QIODevice;
 
 // Files read or written in one piece.
 namespace WholeFile {
+// The name that stands for the process's standard output ("-", as Unix tools take
+// it): write() writes to descriptor 1 straight through.
+inline const QString StandardOutput = QStringLiteral("-");
+
+// A write to a pipe or FIFO whose reader has closed it. A command-line tool ends
+// quietly on it, as Unix tools end when the reader of their output has seen enough.
+class ReaderGone : public IoError {
+public:
+    using IoError::IoError;
+};
+
 // Tests put a device between a write and its temporary file to make it fail.
 using TargetWrapper = std::function<std::unique_ptr<QIODevice>(QIODevice &target)>;
 
@@ -24,7 +37,11 @@ QByteArray read(const QString &path, const QString &what = QStringLiteral("file"
 // Raises IoError "Cannot write "<path>": <reason>" with the system's reason ("No space
 // left on device", "File too large"), and names a bad target (an empty name, a folder,
 // a missing folder) in plain words before anything is written. A target that is not a
-// regular file (a device, a pipe) is written in place, with every write checked.
+// regular file (a device, a pipe, a FIFO, a terminal) is written in place, with every
+// write checked; so is an open descriptor named as StandardOutput, "/dev/stdout",
+// "/dev/stderr", "/dev/fd/N" or "/proc/self/fd/N", whatever it is open on, since a
+// rename cannot replace what the descriptor was opened on. A reader that closed a pipe
+// raises ReaderGone.
 void write(const QString &path, const std::function<void(QIODevice &out)> &writeContent,
            const TargetWrapper &wrapper = {});
 void write(const QString &path, const QByteArray &content, const TargetWrapper &wrapper = {});
@@ -33,7 +50,8 @@ void write(const QString &path, const QByteArray &content, const TargetWrapper &
 void writeTo(QIODevice &out, const QByteArray &bytes, const QString &path);
 
 // Raises the IoError of write() for a name that cannot be a file to write: an empty
-// name, an existing folder, a name in a folder that does not exist.
+// name, an existing folder, a name in a folder that does not exist. StandardOutput and
+// the names of open descriptors pass.
 void checkTarget(const QString &path);
 
 // Raises IoError "Cannot open <what> "<path>": it is not a regular file ..." when path

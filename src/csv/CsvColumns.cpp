@@ -24,7 +24,7 @@ const Name Names[] = {
     {"distance_km", Distance, "", "km"}, {"distance (km)", Distance, "", "km"}, {"km", Distance, "", "km"},
     {"distance_mi", Distance, "", "mi"}, {"distance_miles", Distance, "", "mi"}, {"mi", Distance, "", "mi"},
     {"distance (m)", Distance, "", "m"}, {"distance (meters)", Distance, "", "m"}, {"distance unit", DistanceUnit},
-    {"seconds", Seconds}, {"duration_seconds", Seconds}, {"time", Seconds}, {"completed reps time", Seconds},
+    {"seconds", Seconds}, {"duration_seconds", Seconds}, {"time", Seconds},
     {"notes", Notes}, {"exercise_notes", Notes}, {"workout notes", WorkoutNotes}, {"description", WorkoutNotes},
     {"set_type", SetType}, {"is warmup set?", Warmup}, {"workout datetime", Date}, {"kind", Kind},
     {"sets", Sets}, {"execution", Execution}, {"body part", Bodypart}, {"type of training", TrainingType},

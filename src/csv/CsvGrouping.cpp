@@ -9,12 +9,22 @@ using namespace CsvRows;
 using namespace CsvValues;
 
 namespace CsvGrouping {
+namespace {
+// A time as stored: in whole seconds, as forms show and exports write it, so that an
+// export reads back into the same record. Workouts are still told apart by their
+// whole time.
+double storedTime(const QTime &time)
+{
+    return DayCount::fromTime(QTime(time.hour(), time.minute(), time.second()));
+}
+}
+
 void Builder::add(Group &g, const SetRow &r)
 {
     switch (r.kind) {
     case RowKind::Set:
         if (r.cardio)
-            g.cardio.append(cardioEntry(r, g.when.time.isValid() ? DayCount::fromTime(g.when.time) : 0, g.counts));
+            g.cardio.append(cardioEntry(r, g.when.time.isValid() ? storedTime(g.when.time) : 0, g.counts));
         else
             addSet(g.exercises, r, g.counts);
         break;
@@ -42,7 +52,7 @@ void Builder::build(Group &g, QList<WorkoutRecord> &records)
     Counts counts;
     WorkoutRecord base;
     base.Date = DayCount::fromDate(g.when.date);
-    base.StartTime = g.when.time.isValid() ? DayCount::fromTime(g.when.time) : 0;
+    base.StartTime = g.when.time.isValid() ? storedTime(g.when.time) : 0;
     const WorkoutFields &w = g.workout;
     const QString &name = w.workoutName, &notes = w.workoutNotes;
     QString comment = w.comment;
@@ -114,7 +124,7 @@ CardioEntry Builder::cardioEntry(const SetRow &r, double workoutStart, Counts &c
 {
     CardioEntry c;
     c.CardioType = fit(m_cardioTypes, r.name, counts);
-    c.StartTime = r.cardioStart.isValid() ? DayCount::fromTime(r.cardioStart) : workoutStart;
+    c.StartTime = r.cardioStart.isValid() ? storedTime(r.cardioStart) : workoutStart;
     c.Duration = storedDuration(r.cardioMinutes ? *r.cardioMinutes : int(std::lround(r.seconds / 60)));
     c.Distance = quint16(std::lround(r.distanceMetres));
     c.Calories = quint16(std::lround(r.calories));

@@ -307,3 +307,55 @@ QList<WeekTotals> weeksBetween(const QList<PeriodTotals> &days, int fromDay, int
     }
     return result;
 }
+
+PeriodLength periodLengthFor(int firstDay, int lastDay)
+{
+    const QDate first = DayCount::toDate(firstDay), last = DayCount::toDate(lastDay);
+    if (!first.isValid() || !last.isValid() || qint64(lastDay) - firstDay <= 371) // 53 weeks
+        return PeriodLength::Week;
+    const int months = (last.year() - first.year()) * 12 + last.month() - first.month() + 1;
+    return months <= 120 ? PeriodLength::Month : PeriodLength::Year;
+}
+
+int periodStart(int day, PeriodLength length)
+{
+    if (length == PeriodLength::Week)
+        return weekStartDay(day);
+    const QDate date = DayCount::toDate(day);
+    if (!date.isValid())
+        return day;
+    return int(DayCount::fromDate(QDate(date.year(), length == PeriodLength::Month ? date.month() : 1, 1)));
+}
+
+int nextPeriodStart(int start, PeriodLength length)
+{
+    if (length == PeriodLength::Week)
+        return start + 7;
+    const QDate date = DayCount::toDate(start);
+    if (!date.isValid())
+        return start + 1;
+    return int(DayCount::fromDate(length == PeriodLength::Month ? date.addMonths(1) : date.addYears(1)));
+}
+
+QList<PeriodTotals> periodsBetween(const QList<PeriodTotals> &days, int fromDay, int toDay, PeriodLength length)
+{
+    QList<PeriodTotals> result;
+    for (const PeriodTotals &date : days) {
+        if (date.firstDay < fromDay || date.firstDay > toDay)
+            continue;
+        const int start = periodStart(date.firstDay, length);
+        while (!result.isEmpty() && result.last().firstDay != start) {
+            const int next = nextPeriodStart(result.last().firstDay, length);
+            if (next > start)
+                break;
+            result.append(PeriodTotals());
+            result.last().firstDay = next;
+        }
+        if (result.isEmpty() || result.last().firstDay != start) {
+            result.append(PeriodTotals());
+            result.last().firstDay = start;
+        }
+        result.last().add(date);
+    }
+    return result;
+}

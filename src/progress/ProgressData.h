@@ -102,3 +102,14 @@ QList<ExercisePoint> pointsBetween(const QList<ExercisePoint> &points, int fromD
 // The weeks of the workouts of the days with fromDay <= day <= toDay: a week partly
 // outside the span counts only its days inside it.
 QList<WeekTotals> weeksBetween(const QList<PeriodTotals> &days, int fromDay, int toDay);
+
+// The periods a chart of many years adds its days up by, so that its bars stay wide
+// enough to read: weeks up to a year, months up to ten years, years beyond.
+enum class PeriodLength { Week, Month, Year };
+PeriodLength periodLengthFor(int firstDay, int lastDay);
+// The first day of the period that holds the day, and of the period after it.
+int periodStart(int day, PeriodLength length);
+int nextPeriodStart(int start, PeriodLength length);
+// The periods of the workouts of the days with fromDay <= day <= toDay, with an empty
+// period for each one without a workout between the first and the last.
+QList<PeriodTotals> periodsBetween(const QList<PeriodTotals> &days, int fromDay, int toDay, PeriodLength length);

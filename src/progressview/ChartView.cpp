@@ -53,8 +53,13 @@ Chart::Hit ChartView::hitAt(QPointF pos) const
 
 QString ChartView::pointTextAt(QPointF pos) const
 {
-    const Chart::Hit hit = hitAt(pos);
-    return hit.found() && m_pointText ? m_pointText(hit.series, hit.index) : QString();
+    if (!m_pointText || isEmpty())
+        return {};
+    if (const Chart::Hit hit = hitAt(pos); hit.found())
+        return m_pointText(hit.series, hit.index);
+    if (const int bar = Chart::barAt(m_spec, chartRect(), pos); bar >= 0)
+        return m_pointText(-1, bar);
+    return {};
 }
 
 void ChartView::paintEvent(QPaintEvent *)

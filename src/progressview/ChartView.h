@@ -12,7 +12,8 @@
 class ChartView : public QWidget {
     Q_OBJECT
 public:
-    // The tooltip of a point of a line series: its series and index.
+    // The tooltip of a point of a line series: its series and index; series -1: the bar
+    // of that index.
     using PointText = std::function<QString(int series, int index)>;
 
     explicit ChartView(QWidget *parent = nullptr);
@@ -27,7 +28,7 @@ public:
     QImage image() const;
     // The point under pos, as the hover and the double click find it.
     Chart::Hit hitAt(QPointF pos) const;
-    // The tooltip of the point under pos; empty when none is near.
+    // The tooltip of the point under pos, or else of the bar under it; empty when none.
     QString pointTextAt(QPointF pos) const;
 
 signals:

@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -340,37 +341,35 @@ void TfrmNapredak::showExerciseChart()
 
 void TfrmNapredak::showPeriodChart()
 {
-    // A week without workouts between two with workouts is a week of nothing: the line
-    // drops to zero there instead of bridging a break.
-    m_shownWeeks.clear();
-    for (const WeekTotals &week : weeksBetween(m_data.days, firstDay(cmbRasponPerioda), INT_MAX)) {
-        if (!m_shownWeeks.isEmpty())
-            for (int day = m_shownWeeks.last().firstDay + 7; day < week.firstDay; day += 7) {
-                WeekTotals empty;
-                empty.firstDay = day;
-                m_shownWeeks << empty;
-            }
-        m_shownWeeks << week;
-    }
+    // Weeks up to a year, months or years over longer spans, so the bars stay readable.
+    // A period without workouts between two with workouts is a period of nothing: the
+    // line drops to zero there instead of bridging a break.
+    const int from = firstDay(cmbRasponPerioda);
+    const int first = m_data.days.isEmpty() ? 0 : std::max(from, m_data.days.first().firstDay);
+    const int last = m_data.days.isEmpty() ? 0 : std::max(first, m_data.days.last().firstDay);
+    // A chosen range ends today; all of the training ends with its last workout.
+    m_periodLength = from == INT_MIN ? periodLengthFor(first, last)
+                                     : periodLengthFor(from, std::max(last, int(DayCount::fromDate(m_today))));
+    m_shownWeeks = periodsBetween(m_data.days, from, INT_MAX, m_periodLength);
     const bool time = rbtTrajanje->isChecked();
     Chart::Spec spec;
     spec.yTitle = QStringLiteral("Volume (kg/lbs)");
     spec.y2Title = time ? QStringLiteral("Hours") : QStringLiteral("Workouts");
-    spec.bars.width = 7;
-    for (const WeekTotals &week : std::as_const(m_shownWeeks))
-        spec.bars.x << week.firstDay;
+    spec.bars.width = m_periodLength == PeriodLength::Week ? 7 : m_periodLength == PeriodLength::Month ? 30 : 365;
+    for (const PeriodTotals &period : std::as_const(m_shownWeeks))
+        spec.bars.x << period.firstDay;
     // One stack per body part that has volume in the range.
     for (qsizetype b = 0; b < m_data.bodyparts.size(); ++b) {
         Chart::BarStack stack;
         bool any = false;
-        for (const WeekTotals &week : std::as_const(m_shownWeeks)) {
-            const double value = b < week.volumeByBodypart.size() ? week.volumeByBodypart.at(b) : 0.0;
+        for (const PeriodTotals &period : std::as_const(m_shownWeeks)) {
+            const double value = b < period.volumeByBodypart.size() ? period.volumeByBodypart.at(b) : 0.0;
             any = any || value > 0;
             stack.values << value;
         }
         if (!any)
             continue;
-        stack.name = m_data.bodyparts.at(b).isEmpty() ? QStringLiteral("No body part") : m_data.bodyparts.at(b);
+        stack.name = bodypartName(b);
         stack.color = BarColors.at(spec.bars.stacks.size() % BarColors.size());
         spec.bars.stacks << stack;
     }
@@ -378,17 +377,47 @@ void TfrmNapredak::showPeriodChart()
     line.name = time ? rbtTrajanje->text() : rbtBrojTreninga->text();
     line.color = Qt::black;
     line.secondAxis = true;
-    for (const WeekTotals &week : std::as_const(m_shownWeeks))
-        line.points << QPointF(week.firstDay + 3.5, time ? week.minutes / 60.0 : week.workouts);
+    for (const PeriodTotals &period : std::as_const(m_shownWeeks))
+        line.points << QPointF(period.firstDay + spec.bars.width / 2,
+                               time ? period.minutes / 60.0 : period.workouts);
     spec.lines << line;
     grfPeriod->setEmptyText(QStringLiteral("No workout in this range."));
-    grfPeriod->setChart(spec, [this](int, int i) {
-        const WeekTotals &week = m_shownWeeks.at(i);
-        return QStringLiteral("Week of %1\nVolume: %2\nWorkouts: %3\nTraining time: %4")
-            .arg(dateText(week.firstDay), FixedTwoDecimals(week.volume()))
-            .arg(week.workouts)
-            .arg(hoursText(week.minutes));
+    // A bar tells its period and its totals by body part; the line's point its value.
+    grfPeriod->setChart(spec, [this, time](int series, int i) {
+        const PeriodTotals &period = m_shownWeeks.at(i);
+        QStringList lines{periodName(period.firstDay)};
+        if (series < 0) {
+            for (qsizetype b = 0; b < period.volumeByBodypart.size(); ++b)
+                if (period.volumeByBodypart.at(b) > 0)
+                    lines << QStringLiteral("%1: %2").arg(bodypartName(b), FixedTwoDecimals(period.volumeByBodypart.at(b)));
+            lines << QStringLiteral("Volume: %1").arg(FixedTwoDecimals(period.volume()));
+        } else if (time) {
+            lines << QStringLiteral("Training time: %1").arg(hoursText(period.minutes));
+        } else {
+            lines << QStringLiteral("Workouts: %1").arg(period.workouts);
+        }
+        return lines.join(QLatin1Char('\n'));
     });
+}
+
+QString TfrmNapredak::bodypartName(qsizetype index) const
+{
+    const QString &name = m_data.bodyparts.at(index);
+    return name.isEmpty() ? QStringLiteral("No body part") : name;
+}
+
+QString TfrmNapredak::periodName(int firstDay) const
+{
+    const QDate date = DayCount::toDate(firstDay);
+    switch (m_periodLength) {
+    case PeriodLength::Week:
+        return QStringLiteral("Week of %1").arg(dateText(firstDay));
+    case PeriodLength::Month:
+        return QLocale::c().standaloneMonthName(date.month()) + QLatin1Char(' ') + QString::number(date.year());
+    case PeriodLength::Year:
+        break;
+    }
+    return QString::number(date.year());
 }
 
 void TfrmNapredak::turnPage(int step)

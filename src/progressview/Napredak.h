@@ -61,6 +61,9 @@ private:
     void pickDefaultMeasure();
     void showExerciseChart();
     void showPeriodChart();
+    QString bodypartName(qsizetype index) const;
+    // "Week of 4.3.2024", "March 2024" or "2024", as the chart adds its days up.
+    QString periodName(int firstDay) const;
     void recordsDoubleClicked(int row, int column);
     // The selected rows of the records table as tab-separated lines under the titles.
     void copyRecords();
@@ -78,7 +81,8 @@ private:
     bool m_refreshQueued = false;
     QDate m_today;
     QList<ExercisePoint> m_shownPoints; // the exercise chart's points, in order
-    QList<WeekTotals> m_shownWeeks;     // the period chart's weeks, in order
+    QList<PeriodTotals> m_shownWeeks;   // the period chart's periods, in order
+    PeriodLength m_periodLength = PeriodLength::Week;
     bool m_repsPicked = false;          // the reps were picked by the window, not the user
     CommandRegistry *m_commands = nullptr;
 

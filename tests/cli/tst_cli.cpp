@@ -52,7 +52,7 @@ private slots:
         QTest::newRow("decimal separator of two characters")
             << QStringList{"--decimal-separator", ".,", "list"} << 2
             << "The decimal separator must be one character, not '.,'.";
-        QTest::newRow("list with arguments") << QStringList{"list", "3"} << 2 << "list takes no arguments.";
+        QTest::newRow("list with arguments") << QStringList{"list", "3"} << 2 << "Usage: fortavo-cli [OPTIONS] list\nTry 'fortavo-cli list --help'.";
     }
     void errorsAndUsage()
     {

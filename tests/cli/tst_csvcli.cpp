@@ -28,7 +28,7 @@ private slots:
         QVERIFY2(!QFileInfo::exists(env.path("workouts.dat")), "a dry run writes nothing");
 
         run = runCli(base + QStringList{"import-csv", env.path("in.csv")});
-        QCOMPARE(run.status, 0);
+        QCOMPARE(run.status, 1); // the line it could not read is left out
         TrainingFile training;
         training.open(env.path("workouts.dat"), TrainingFile::Access::ReadOnly);
         QCOMPARE(training.RecordCount(), 2);

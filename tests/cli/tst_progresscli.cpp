@@ -123,8 +123,8 @@ private slots:
         QTest::newRow("no output") << QStringList{"progress", "--exercise", "Squat"} << 2
                                    << "progress writes either --csv or --png FILE.";
         QTest::newRow("no exercise") << QStringList{"progress", "--csv"} << 2 << "progress needs --exercise NAME.";
-        QTest::newRow("option without value") << QStringList{"records", "--exercise"} << 2 << "--exercise needs a value.";
-        QTest::newRow("stray argument") << QStringList{"records", "Squat"} << 2 << "Usage: records [--exercise NAME]";
+        QTest::newRow("option without value") << QStringList{"records", "--exercise"} << 2 << "records: --exercise needs a value (NAME)";
+        QTest::newRow("stray argument") << QStringList{"records", "Squat"} << 2 << "Usage: fortavo-cli [OPTIONS] records [--exercise NAME]";
     }
     void failures()
     {

@@ -202,6 +202,64 @@ private slots:
         QCOMPARE((QList<int>{r.bestOneRm.record, r.heaviest.record, r.bestVolume.record}), marks);
     }
 
+    // Weeks up to 53 of them, months up to 120, years beyond.
+    void periodLengths_data()
+    {
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<int>("length");
+        QTest::newRow("one day") << QDate(2024, 3, 4) << QDate(2024, 3, 4) << int(PeriodLength::Week);
+        QTest::newRow("53 weeks") << QDate(2024, 1, 1) << QDate(2025, 1, 6) << int(PeriodLength::Week);
+        QTest::newRow("a day beyond 53 weeks") << QDate(2024, 1, 1) << QDate(2025, 1, 7) << int(PeriodLength::Month);
+        QTest::newRow("120 months") << QDate(2015, 1, 31) << QDate(2024, 12, 1) << int(PeriodLength::Month);
+        QTest::newRow("121 months") << QDate(2015, 1, 31) << QDate(2025, 1, 1) << int(PeriodLength::Year);
+    }
+    void periodLengths()
+    {
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        QTEST(int(periodLengthFor(day(first.year(), first.month(), first.day()), day(last.year(), last.month(), last.day()))),
+              "length");
+    }
+
+    // Months and years add up their days; a period without workouts between two with
+    // workouts is there, empty.
+    void monthsAndYears()
+    {
+        const ProgressData data = collect({});
+        const QList<PeriodTotals> months = periodsBetween(data.days, INT_MIN, INT_MAX, PeriodLength::Month);
+        QCOMPARE(months.size(), 1);
+        QCOMPARE(months.first().firstDay, day(2024, 3, 1));
+        QCOMPARE(months.first().workouts, 4);
+        QCOMPARE(months.first().minutes, qint64(50 + 135 + 60));
+        QCOMPARE(months.first().volume(), 2000.0f + 4500 + 3500);
+
+        TestEnvironment other;
+        other.writeFile(QStringLiteral("gaps.dat"),
+                        WorkoutBuilder::fileBytes({workout(QDate(2023, 12, 31), {row("Squat", 1, 1, 100)}),
+                                                   workout(QDate(2024, 2, 29), {row("Squat", 1, 1, 50)}),
+                                                   workout(QDate(2026, 1, 1), {row("Squat", 1, 1, 10)})}));
+        TrainingFile gaps;
+        gaps.open(other.path(QStringLiteral("gaps.dat")), TrainingFile::Access::ReadOnly);
+        const QList<PeriodTotals> gapDays = CollectProgress(gaps, {}).days;
+        QList<int> starts;
+        QList<float> volumes;
+        for (const PeriodTotals &p : periodsBetween(gapDays, day(2023, 12, 1), day(2024, 3, 31), PeriodLength::Month)) {
+            starts << p.firstDay;
+            volumes << p.volume();
+        }
+        QCOMPARE(starts, (QList<int>{day(2023, 12, 1), day(2024, 1, 1), day(2024, 2, 1)}));
+        QCOMPARE(volumes, (QList<float>{100, 0, 50}));
+        starts.clear();
+        volumes.clear();
+        for (const PeriodTotals &p : periodsBetween(gapDays, INT_MIN, INT_MAX, PeriodLength::Year)) {
+            starts << p.firstDay;
+            volumes << p.volume();
+        }
+        QCOMPARE(starts, (QList<int>{day(2023, 1, 1), day(2024, 1, 1), day(2025, 1, 1), day(2026, 1, 1)}));
+        QCOMPARE(volumes, (QList<float>{100, 50, 0, 10}));
+    }
+
     // Weeks from Monday: volume by body part, workouts and minutes (1.30 is 90 minutes).
     void weeks()
     {

@@ -321,8 +321,33 @@ private slots:
                  (QList<QPointF>{{jan1 + 3.5, 2.25}, {jan1 + 10.5, 0}, {jan1 + 17.5, 1}}));
         ChartView *chart = w.grfPeriod;
         const QPoint first = Chart::layout(chart->chart(), QRectF(chart->rect())).map(jan1 + 3.5, 2.25, true).toPoint();
-        QCOMPARE(chart->pointTextAt(first),
-                 QStringLiteral("Week of 1.1.2024\nVolume: 1300.00\nWorkouts: 2\nTraining time: 2:15"));
+        QCOMPARE(chart->pointTextAt(first), QStringLiteral("Week of 1.1.2024\nTraining time: 2:15"));
+        // A bar tells its totals by body part.
+        const QPoint bar = Chart::layout(chart->chart(), QRectF(chart->rect())).map(jan1 + 1, 100).toPoint();
+        QCOMPARE(chart->pointTextAt(bar), QStringLiteral("Week of 1.1.2024\nChest: 500.00\nBack: 800.00\nVolume: 1300.00"));
+    }
+
+    // Years of training are added up by months, and by years beyond ten of them.
+    void periodChartOfYearsAddsUpMonthsOrYears_data()
+    {
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<QString>("firstBar");
+        QTest::newRow("a year: weeks") << QDate(2024, 12, 30) << 53 << "Week of 1.1.2024";
+        QTest::newRow("ten years: months") << QDate(2033, 12, 31) << 120 << "January 2024";
+        QTest::newRow("eleven years: years") << QDate(2034, 1, 2) << 11 << "2024";
+    }
+    void periodChartOfYearsAddsUpMonthsOrYears()
+    {
+        QFETCH(QDate, last);
+        QFETCH(int, bars);
+        QFETCH(QString, firstBar);
+        start({workout(QDate(2024, 1, 1), {exercise("Squat", 1, 5, 100)}), workout(last, {exercise("Squat", 1, 5, 100)})});
+        openProgress();
+        ChartView *chart = progress().grfPeriod;
+        QCOMPARE(chart->chart().bars.x.size(), bars);
+        const QPoint at = Chart::layout(chart->chart(), QRectF(chart->rect())).map(chart->chart().bars.x.first() + 1, 100).toPoint();
+        QVERIFY2(chart->pointTextAt(at).startsWith(firstBar + "\n"), qPrintable(chart->pointTextAt(at)));
     }
 
     void chartCopiesAndSavesAsPng()

@@ -26,7 +26,7 @@ QString cliProgramForAnyUser()
         const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                         | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
         // The graph program comes along: fortavo-cli looks for it beside itself.
-        for (const QString name : {QStringLiteral("fortavo-cli"), QStringLiteral("fortavo-graph")}) {
+        for (const QString &name : {QStringLiteral("fortavo-cli"), QStringLiteral("fortavo-graph")}) {
             const QString built = QCoreApplication::applicationDirPath() + u'/' + name;
             if (QFile::exists(built) && !QFile::copy(built, folder->filePath(name)))
                 qFatal("cannot copy %s into %s", qPrintable(built), qPrintable(folder->path()));
@@ -54,7 +54,8 @@ CliRun runCli(const QStringList &args, const QString &workingFolder, const QByte
     } else if (process.exitStatus() == QProcess::NormalExit) {
         run.status = process.exitCode();
     }
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.outBytes = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.outBytes);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }

@@ -11,6 +11,7 @@ struct CliRun {
     int status = -1; // -1 when it crashed or ran beyond a minute
     QString out;
     QString err;
+    QByteArray outBytes; // standard output as it came, for binary output
 };
 
 // The fortavo-cli built beside the test program.

@@ -1,64 +1,15 @@
-#include "csv/CsvRows.h"
+#include "csv/CsvRowFields.h"
 
-#include <QVarLengthArray>
-
-#include <charconv>
 #include <cmath>
-#include <cstring>
-#include <initializer_list>
 
 using namespace CsvColumns;
 using namespace CsvValues;
 
+// A row put together from its fields: the workout it belongs to, and the set, cardio
+// row, note or rest timer it holds.
 namespace CsvRows {
 namespace {
 constexpr double LbsPerKg = 2.2046226218487757;
-
-bool isAscii(QByteArrayView b)
-{
-    for (const char c : b)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
-// A number read straight from the field's bytes when it is plain ASCII and valid;
-// false leaves every other case (and every error with its message) to number().
-bool quickNumber(QByteArrayView field, std::optional<double> &out)
-{
-    if (!isAscii(field))
-        return false;
-    const QByteArrayView t = field.trimmed();
-    if (t.isEmpty()) {
-        out = std::nullopt;
-        return true;
-    }
-    // Whole numbers, the most common, read as integers: the same value, sooner.
-    qint32 whole = 0;
-    if (const auto [stop, error] = std::from_chars(t.data(), t.data() + t.size(), whole);
-        error == std::errc() && stop == t.data() + t.size()) {
-        if (whole < 0)
-            return false;
-        out = double(whole);
-        return true;
-    }
-    // A decimal comma reads as a point.
-    char buffer[64];
-    if (t.size() > qsizetype(sizeof buffer))
-        return false;
-    const char *digits = t.data();
-    if (t.contains(',') && !t.contains('.')) {
-        for (qsizetype i = 0; i < t.size(); ++i)
-            buffer[i] = t[i] == ',' ? '.' : t[i];
-        digits = buffer;
-    }
-    double value = 0;
-    const auto [stop, error] = std::from_chars(digits, digits + t.size(), value);
-    if (error != std::errc() || stop != digits + t.size() || !std::isfinite(value) || value < 0)
-        return false;
-    out = value + 0.0; // "-0" is stored as 0
-    return true;
-}
 }
 
 void WorkoutFields::takeMissing(const RowWorkoutFields &row)
@@ -79,149 +30,6 @@ void WorkoutFields::takeMissing(const RowWorkoutFields &row)
     if (!endTime.isValid())
         endTime = row.endTime;
 }
-
-template <typename Value>
-template <typename Read>
-const Value &RowReader::Cache<Value>::get(const Memo &memo, Read read)
-{
-    if (memo.stamp == lastStamp)
-        return last;
-    auto it = values.constFind(memo.text);
-    if (it == values.constEnd())
-        it = values.insert(memo.text, read(memo.text));
-    lastStamp = memo.stamp;
-    last = *it;
-    return last;
-}
-
-// The fields of one row fitted to the header, read as the columns need them: bytes
-// for numbers and words, text only for the columns that hold text.
-class RowReader::Fields {
-public:
-    Fields(const RowReader &reader, const CsvTable::Row &row) : r(reader)
-    {
-        const CsvTable &t = r.t;
-        const qsizetype expected = r.h.fieldCount;
-        m_views.reserve(row.count);
-        for (int i = 0; i < row.count; ++i)
-            m_views.append(t.field(row, i));
-        if (row.count != expected)
-            fit(row.count, expected);
-    }
-
-    bool has(Column c) const { return r.h.has(c); }
-    QByteArrayView bytes(Column c) const { return has(c) ? m_views[r.h.index[c]] : QByteArrayView(); }
-
-    // The field as text; empty when the column is absent.
-    const QString &text(Column c) const { return memo(c).text; }
-    // The field's bytes and texts, kept from the row above while its bytes are the same.
-    const Memo &memo(Column c) const
-    {
-        Memo &m = r.m_texts[c];
-        const QByteArrayView b = bytes(c);
-        if (m.stamp != 0 && (!has(c) || QByteArrayView(m.bytes) == b))
-            return m;
-        m.bytes.resize(b.size());
-        if (!b.isEmpty())
-            std::memcpy(m.bytes.data(), b.data(), size_t(b.size()));
-        m.text = has(c) ? QString::fromUtf8(b) : QString();
-        m.trimmed = m.text.trimmed();
-        m.stamp = ++r.m_stamps;
-        return m;
-    }
-    // The same without the spaces around it.
-    const QString &trimmed(Column c) const { return memo(c).trimmed; }
-
-    // The field is empty or spaces.
-    bool blank(Column c) const
-    {
-        const QByteArrayView b = bytes(c);
-        return isAscii(b) ? b.trimmed().isEmpty() : trimmed(c).isEmpty();
-    }
-
-    // Which of the words (lower case ASCII) the field is, trimmed and in lower case:
-    // its index, or -1. The field is trimmed once for all the words.
-    qsizetype whichOf(Column c, std::initializer_list<QByteArrayView> words) const
-    {
-        const QByteArrayView b = bytes(c);
-        if (isAscii(b)) {
-            const QByteArrayView t = b.trimmed();
-            for (qsizetype i = 0; i < qsizetype(words.size()); ++i)
-                if (const QByteArrayView w = words.begin()[i]; t.size() == w.size() && t.compare(w, Qt::CaseInsensitive) == 0)
-                    return i;
-            return -1;
-        }
-        const QString lower = trimmed(c).toLower();
-        for (qsizetype i = 0; i < qsizetype(words.size()); ++i)
-            if (lower == QLatin1StringView(words.begin()[i]))
-                return i;
-        return -1;
-    }
-
-    bool is(Column c, QByteArrayView word) const { return whichOf(c, {word}) == 0; }
-
-    std::optional<double> number(Column c, const char *what) const
-    {
-        std::optional<double> value;
-        if (quickNumber(bytes(c), value))
-            return value;
-        return CsvValues::number(text(c), what);
-    }
-
-    // Seconds; trim: its text in a report without the spaces around it.
-    std::optional<double> seconds(Column c, bool trim) const
-    {
-        std::optional<double> value;
-        if (!bytes(c).contains(':') && quickNumber(bytes(c), value))
-            return value;
-        return CsvValues::seconds(trim ? trimmed(c) : text(c));
-    }
-
-    // The execution a set type or set order names: warm-up and drop sets; failure sets
-    // ("F") are working sets.
-    QStringView execution(Column c) const
-    {
-        switch (whichOf(c, {"warmup", "w", "dropset", "d"})) {
-        case 0:
-        case 1:
-            return u"Warmup";
-        case 2:
-        case 3:
-            return u"Drop set";
-        default:
-            return {};
-        }
-    }
-
-private:
-    // The extra fields of a name with commas in an unquoted file joined back into the
-    // name; raises RowError when the fields do not fit the header.
-    void fit(qsizetype count, qsizetype expected)
-    {
-        if (count > expected && has(Exercise)) {
-            const qsizetype at = r.h.index[Exercise];
-            const qsizetype extra = count - expected;
-            // The reader drops the spaces around unquoted fields: ", " is how names are written.
-            QByteArray &joined = r.m_joined;
-            joined.resize(0);
-            for (qsizetype i = at; i <= at + extra; ++i) {
-                if (i > at)
-                    joined.append(", ");
-                joined.append(m_views[i]);
-            }
-            m_views[at] = joined;
-            m_views.remove(at + 1, extra);
-        }
-        // Without a name column, empty fields after the last column change nothing.
-        while (m_views.size() > expected && QString::fromUtf8(m_views.last()).trimmed().isEmpty())
-            m_views.removeLast();
-        if (m_views.size() != expected)
-            throw RowError{QStringLiteral("%1 fields where the header has %2").arg(count).arg(expected)};
-    }
-
-    const RowReader &r;
-    QVarLengthArray<QByteArrayView, 32> m_views;
-};
 
 RowReader::RowReader(const CsvTable &table, const CsvColumns::Header &header, const CsvImport::Options &options)
     : t(table), h(header), o(options)
