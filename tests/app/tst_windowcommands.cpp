@@ -63,8 +63,8 @@ QString describe(const QWidget *w)
 class TestWindowCommands : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QtWarningTrap> trap;
-    std::unique_ptr<WholeProgram> program;
+    TrappedProgram run;
+    std::unique_ptr<WholeProgram> &program = run.program;
 
     TfrmMain &main() const { return program->main(); }
     // The window is the application's active one, keyboard included (the window system
@@ -94,18 +94,10 @@ class TestWindowCommands : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        trap = std::make_unique<QtWarningTrap>();
-        program = std::make_unique<WholeProgram>(
-            WholeProgram::DefaultIni, QList<WorkoutRecord>{WorkoutBuilder::workout(QDate(2009, 3, 2), "Chest")});
-        QVERIFY(program->waitUntilActive());
-    }
+    void init() { QVERIFY(run.start({WorkoutBuilder::workout(QDate(2009, 3, 2), "Chest")})); }
     void cleanup()
     {
-        program.reset();
-        const QStringList warnings = trap->takeWarnings();
-        trap.reset();
+        const QStringList warnings = run.end();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
     }
 

@@ -150,3 +150,18 @@ QStringList QtWarningTrap::takeWarnings()
     const QMutexLocker lock(&trapMutex);
     return std::exchange(trapped, {});
 }
+
+bool TrappedProgram::start(const QList<WorkoutRecord> &workouts)
+{
+    trap = std::make_unique<QtWarningTrap>();
+    program = std::make_unique<WholeProgram>(WholeProgram::DefaultIni, workouts);
+    return program->waitUntilActive();
+}
+
+QStringList TrappedProgram::end()
+{
+    program.reset();
+    QStringList warnings = trap ? trap->takeWarnings() : QStringList();
+    trap.reset();
+    return warnings;
+}

@@ -89,3 +89,17 @@ public:
 
     QStringList takeWarnings();
 };
+
+// A whole-program test's program with its warning trap: the trap is set before the
+// program starts and taken after it ended, so a warning of start-up or of closing is
+// caught too.
+struct TrappedProgram {
+    std::unique_ptr<QtWarningTrap> trap;
+    std::unique_ptr<WholeProgram> program;
+
+    // Starts the program over one workout; false when its main window did not become active.
+    bool start(const QList<WorkoutRecord> &workouts);
+    // Ends the program and gives the warnings printed since start().
+    QStringList end();
+};
+
