@@ -53,6 +53,7 @@ private:
     void queueRefresh();
     void buildControls();
     QWidget *buildExercisePage();
+    // NapredakPeriod.cpp: the period page.
     QWidget *buildPeriodPage();
     QWidget *buildRecordsPage();
     void fillExerciseChoice();
