@@ -9,6 +9,8 @@
 #include "store/TrainingFile.h"
 #include "support/TestEnvironment.h"
 
+#include "WorkoutLines.h"
+
 #include <QTest>
 
 #include <ctime>
@@ -42,23 +44,10 @@ CsvImport::Plan planOf(const QByteArray &csv, CsvImport::WeightUnit unit = CsvIm
     return CsvImport::plan(csv, {unit, Types}, {}, {});
 }
 
-// A workout as one line: its start to the second, its comment, then its rows.
-QString describe(const WorkoutRecord &w)
-{
-    QStringList parts{DayCount::toDate(w.Date).toString(Qt::ISODate) + u' '
-                          + DayCount::toTime(w.StartTime).toString(QStringLiteral("HH:mm:ss.zzz")),
-                      w.Comment};
-    for (const ExerciseEntry &e : w.Exercises)
-        parts << QStringLiteral("%1 %2x%3 at %4 %5").arg(e.Name).arg(e.Sets).arg(e.Reps).arg(double(e.Weight)).arg(e.ExecutionType).trimmed();
-    return parts.join(QStringLiteral(" | "));
-}
-
+// A workout as one line: its start to the millisecond, its comment, then its rows.
 QStringList describe(const QList<WorkoutRecord> &records)
 {
-    QStringList out;
-    for (const WorkoutRecord &w : records)
-        out << describe(w);
-    return out;
+    return WorkoutLines::lines(records, {QStringLiteral("HH:mm:ss.zzz"), false});
 }
 }
 

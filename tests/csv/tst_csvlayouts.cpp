@@ -6,6 +6,8 @@
 #include "store/TrainingFile.h"
 #include "support/TestEnvironment.h"
 
+#include "WorkoutLines.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -30,24 +32,9 @@ QByteArray fixture(const QString &name)
 }
 
 // A workout as one line: start, duration, comment, then its rows.
-QString describe(const WorkoutRecord &w)
-{
-    QStringList parts{DayCount::toDate(w.Date).toString(Qt::ISODate) + u' '
-                          + DayCount::toTime(w.StartTime).toString(QStringLiteral("HH:mm")),
-                      QString::number(double(w.Duration)), w.Comment};
-    for (const ExerciseEntry &e : w.Exercises)
-        parts << QStringLiteral("%1 %2x%3 at %4 %5").arg(e.Name).arg(e.Sets).arg(e.Reps).arg(double(e.Weight)).arg(e.ExecutionType).trimmed();
-    for (const CardioEntry &c : w.Cardio)
-        parts << QStringLiteral("cardio %1 %2 h %3 m").arg(c.CardioType).arg(double(c.Duration)).arg(c.Distance);
-    return parts.join(QStringLiteral(" | "));
-}
-
 QStringList describe(const QList<WorkoutRecord> &records)
 {
-    QStringList out;
-    for (const WorkoutRecord &w : records)
-        out << describe(w);
-    return out;
+    return WorkoutLines::lines(records, {QStringLiteral("HH:mm"), true});
 }
 
 QSet<QByteArray> keysOf(const QList<WorkoutRecord> &records)
