@@ -84,6 +84,12 @@ private slots:
                                         << QList<int>{day(2020, 1, 1), day(2021, 1, 1), day(2022, 1, 1), day(2023, 1, 1),
                                                       day(2024, 1, 1), day(2025, 1, 1), day(2026, 1, 1)}
                                         << QStringList{"2020", "2021", "2022", "2023", "2024", "2025", "2026"};
+        // A range that starts on 1 January has its tick there.
+        QTest::newRow("from 1 January: years") << day(2019, 1, 1) << day(2026, 6, 1)
+                                               << QList<int>{day(2019, 1, 1), day(2020, 1, 1), day(2021, 1, 1),
+                                                             day(2022, 1, 1), day(2023, 1, 1), day(2024, 1, 1),
+                                                             day(2025, 1, 1), day(2026, 1, 1)}
+                                               << QStringList{"2019", "2020", "2021", "2022", "2023", "2024", "2025", "2026"};
         QTest::newRow("20 years: every 5") << day(2001, 6, 1) << day(2021, 6, 1)
                                            << QList<int>{day(2005, 1, 1), day(2010, 1, 1), day(2015, 1, 1),
                                                          day(2020, 1, 1)}

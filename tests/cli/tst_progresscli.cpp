@@ -74,6 +74,9 @@ private slots:
         // The most reps of one row; by default for an exercise done only at body weight.
         QTest::newRow("reps") << QStringList{"--measure", "reps", "--csv"}
                               << "Date,Workout,Reps\n2024-03-01,3,5\n2024-03-04,1,5\n2024-03-06,2,21\n";
+        // A workout the measure does not apply to (body weight for an expected 1RM) is no point.
+        QTest::newRow("body weight: no expected 1RM") << QStringList{"--exercise", "pull-up", "--measure", "1rm", "--csv"}
+                                                      << "Date,Workout,Expected 1RM\n";
         QTest::newRow("body weight: reps by default") << QStringList{"--exercise", "pull-up", "--csv"}
                                                       << "Date,Workout,Reps\n2024-03-04,1,10\n";
     }
