@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 WorkoutRecord workout(const QString &bodypart)
@@ -47,7 +49,7 @@ QByteArray exercises(const QStringList &names)
 }
 
 // What another program does to a file the program has open.
-enum class Outside { ReplacedByRename, GrownInPlace, Removed };
+enum class Outside { ReplacedByRename, GrownInPlace, RewrittenInPlace, Removed };
 
 void changeOutside(const TestEnvironment &env, const QString &name, Outside how, const QByteArray &content)
 {
@@ -63,6 +65,27 @@ void changeOutside(const TestEnvironment &env, const QString &name, Outside how,
         QCOMPARE(file.write(content), content.size());
         break;
     }
+    case Outside::RewrittenInPlace: {
+        // Other bytes over ours, the size kept, and within the second of our own last
+        // write: only the nanoseconds of the modification time tell.
+        const QByteArray name = QFile::encodeName(path);
+        struct stat before;
+        QVERIFY(::stat(name.constData(), &before) == 0);
+        QVERIFY(content.size() <= before.st_size);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+        timespec times[2] = {before.st_atim, before.st_mtim};
+        times[1].tv_nsec = (before.st_mtim.tv_nsec + 1) % 1000000000;
+        QVERIFY(::utimensat(AT_FDCWD, name.constData(), times, 0) == 0);
+        struct stat after;
+        QVERIFY(::stat(name.constData(), &after) == 0);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QVERIFY2(after.st_mtim.tv_nsec != before.st_mtim.tv_nsec, "the file system keeps no nanoseconds");
+        break;
+    }
     case Outside::Removed:
         QVERIFY(QFile::remove(path));
         break;
@@ -74,6 +97,7 @@ void addOutsideRows()
     QTest::addColumn<int>("how");
     QTest::newRow("replaced by rename") << int(Outside::ReplacedByRename);
     QTest::newRow("grown in place") << int(Outside::GrownInPlace);
+    QTest::newRow("rewritten in place, same size") << int(Outside::RewrittenInPlace);
     QTest::newRow("removed") << int(Outside::Removed);
 }
 
@@ -85,6 +109,8 @@ QByteArray expectedAfter(Outside how, const QByteArray &before, const QByteArray
         return outside;
     case Outside::GrownInPlace:
         return before + outside;
+    case Outside::RewrittenInPlace:
+        return outside + before.mid(outside.size());
     case Outside::Removed:
         return QByteArray();
     }
