@@ -116,8 +116,12 @@ private slots:
     // keys in pop-up menus unless a program asks for them.
     void popUpItemsShowTheirKeys()
     {
+        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, true);
         QGuiApplication::styleHints()->setShowShortcutsInContextMenus(false);
-        const auto restore = qScopeGuard([] { QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true); });
+        const auto restore = qScopeGuard([] {
+            QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false);
+            QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
+        });
         QWidget window;
         auto *popup = new ShownMenu(&window);
         popup->setObjectName("pmnLista");
