@@ -302,6 +302,7 @@ private slots:
         QTest::addColumn<QByteArray>("kilometres");
         QTest::newRow("5,500 m") << 5500 << QByteArray("5.5");
         QTest::newRow("750 m") << 750 << QByteArray("0.75");
+        QTest::newRow("5,050 m") << 5050 << QByteArray("5.05");
         QTest::newRow("12,000 m") << 12000 << QByteArray("12");
     }
     void perSetExportWritesKilometres()
