@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/ProgramWindows.h"
 #include "common/DayCount.h"
+#include "csv/CsvImport.h"
 #include "exercises/ExerciseFile.h"
 #include "exercises/Vjezbe.h"
 #include "goals/Ciljevi.h"
@@ -132,6 +133,29 @@ private slots:
         QCOMPARE(stored.size(), 4);
         QCOMPARE(stored.first(), QStringLiteral("Chest"));
         QCOMPARE(stored.last(), QStringLiteral("Legs"));
+    }
+
+    // The import's preview waits for the user; a sync tool may replace the training
+    // file meanwhile. The import then writes nothing: its records would go after the
+    // old content and drop the other writer's workouts.
+    void aFileChangedWhileTheImportPreviewIsOpenIsNotOverwritten()
+    {
+        makeFolder(workouts({{QDate(2009, 3, 12), "Chest"}}));
+        Program program(*env);
+        const QByteArray theirs = workouts({{QDate(2009, 3, 12), "Chest"}, {QDate(2009, 3, 13), "Back"}});
+        int previewed = 0;
+        program.windows->setImportConfirmation([&](const CsvImport::Plan &plan) {
+            previewed = plan.workoutsToAdd;
+            replaceByRename(*env, "workouts.dat", theirs);
+            return true;
+        });
+        program.prompts.fileAnswers.enqueue(env->path("in.csv"));
+        program.action("actImportCsv")->trigger();
+        QCOMPARE(previewed, 2);
+        QCOMPARE(program.prompts.texts("error"), QStringList{"The training file was changed outside Fortavo."});
+        QCOMPARE(program.prompts.texts("information"), QStringList());
+        QCOMPARE(env->readFile("workouts.dat"), theirs);
+        QTRY_COMPARE(program.list()->count(), 2); // the other writer's workouts are shown
     }
 
     void anEditedWorkoutThatChangedOutsideIsSavedAsANewOne()

@@ -2,6 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QStyleHints>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QWidget>
 
@@ -16,6 +20,18 @@ CommandSpec spec(const char *name, QList<QKeySequence> keys, Qt::ShortcutContext
 {
     return {QLatin1String(name), QLatin1String(name), std::move(keys), context, {}, {}};
 }
+
+// A menu that tells what each of its items shows.
+class ShownMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+    QString shownText(const QAction *action) const
+    {
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        return option.text;
+    }
+};
 
 struct ChildEnd {
     bool aborted = false;
@@ -59,35 +75,62 @@ class TestCommandRegistry : public QObject {
 private slots:
     void aKeyAlreadyTakenIsRefused_data()
     {
-        QTest::addColumn<bool>("bySecondCommand"); // else by a later key move
-        QTest::newRow("a second command asks for it") << true;
-        QTest::newRow("a key move gives it to a second command") << false;
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("holder"); // who keeps the key
+        QTest::newRow("a second command asks for it") << 0 << QKeySequence(Qt::CTRL | Qt::Key_E) << "actVjezbe";
+        QTest::newRow("a key move gives it to a second command") << 1 << QKeySequence(Qt::CTRL | Qt::Key_E) << "actVjezbe";
+        QTest::newRow("a command lists it twice") << 2 << QKeySequence(Qt::CTRL | Qt::Key_T) << "actTwice";
     }
     void aKeyAlreadyTakenIsRefused()
     {
-        QFETCH(bool, bySecondCommand);
+        QFETCH(int, how);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, holder);
         QWidget window;
         window.setObjectName("frmTest");
         CommandRegistry registry(&window);
         registry.add(spec("actVjezbe", {QKeySequence(Qt::CTRL | Qt::Key_E)}));
         registry.add(spec("actFree", {}));
         const ChildEnd end = inChild([&] {
-            if (bySecondCommand)
+            if (how == 0)
                 registry.add(spec("actOther", {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_E)}));
-            else
+            else if (how == 1)
                 registry.assignKeys({{"actFree", QKeySequence(Qt::CTRL | Qt::Key_E)}});
+            else
+                registry.add(spec("actTwice", {QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::CTRL | Qt::Key_T)}));
             // Without the assertion (a release build) the command goes without the key.
-            const bool refused = registry.holderOf(QKeySequence(Qt::CTRL | Qt::Key_E)) == QLatin1String("actVjezbe")
-                                 && registry.action("actVjezbe")->shortcuts().size() == 1;
+            const bool refused = registry.holderOf(key) == holder && registry.action(holder)->shortcuts().size() == 1;
             ::_exit(refused ? 3 : 4);
         });
-        QVERIFY2(end.err.contains("Ctrl+E"), end.err.constData());
-        QVERIFY2(end.err.contains("already taken by actVjezbe"), end.err.constData());
+        QVERIFY2(end.err.contains(key.toString().toUtf8()), end.err.constData());
+        QVERIFY2(end.err.contains("already taken by " + holder.toUtf8()), end.err.constData());
 #ifdef QT_NO_DEBUG
         QCOMPARE(end.status, 3);
 #else
         QVERIFY2(end.aborted, end.err.constData());
 #endif
+    }
+
+    // A pop-up menu's items show their commands' keys, also on a desktop that hides
+    // keys in pop-up menus unless a program asks for them.
+    void popUpItemsShowTheirKeys()
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, true);
+        QGuiApplication::styleHints()->setShowShortcutsInContextMenus(false);
+        const auto restore = qScopeGuard([] {
+            QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false);
+            QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
+        });
+        QWidget window;
+        auto *popup = new ShownMenu(&window);
+        popup->setObjectName("pmnLista");
+        CommandRegistry registry(&window);
+        registry.addTable({{"actObrisi", "Delete", {Del}, Qt::WindowShortcut, {}, {}, {}, {"pmnLista"}},
+                           {"actNovi", "New", {}, Qt::WindowShortcut, {}, {}, {}, {"pmnLista"}}});
+        QCOMPARE(popup->actions(), (QList<QAction *>{registry.action("actObrisi"), registry.action("actNovi")}));
+        QCOMPARE(popup->shownText(registry.action("actObrisi")), "Delete\t" + Del.toString(QKeySequence::NativeText));
+        QCOMPARE(popup->shownText(registry.action("actNovi")), QStringLiteral("New"));
     }
 
     void keysMoveBetweenCommandsWithoutEverBeingHeldTwice()

@@ -166,6 +166,25 @@ private slots:
         QVERIFY2(mark.note().isEmpty(), qPrintable(mark.note()));
     }
 
+    // A lock file removed under a writer in another process would let the next writer
+    // lock a new file of that name and write alongside it.
+    void aReleaseLeavesTheLockFileWhileAnotherProcessWrites()
+    {
+        QTemporaryDir dir;
+        const QString path = dataFile(dir);
+        LockHolder writer(LockHolder::Kind::WriteLock, path);
+        FileLock::Mark mark(path, QStringLiteral("Fortavo"));
+        QVERIFY(mark.claim());
+        mark.release();
+        QVERIFY2(QFileInfo::exists(FileLock::lockFileName(path)), "the lock file went while another process wrote");
+        QVERIFY_THROWS_EXCEPTION(IoError, FileLock::WriteLock(path, 100));
+
+        writer.kill();
+        QVERIFY(mark.claim());
+        mark.release();
+        QVERIFY2(!QFileInfo::exists(FileLock::lockFileName(path)), "the last holder removes the lock file");
+    }
+
     void anUnlockedMarkOfAnotherHostIsNotTakenOver()
     {
         QTemporaryDir dir;

@@ -66,10 +66,14 @@ private slots:
             }
         }
         QCOMPARE(handled, int(changes().size()));
+        // What the other program left stays as it left it.
+        const QByteArray left = Outside(how) == Outside::GrownInPlace       ? ours + "oooo"
+                                : Outside(how) == Outside::RewrittenInPlace ? "oooo" + ours.mid(4)
+                                                                            : QByteArray("oooo");
         if (Outside(how) == Outside::Removed)
             QVERIFY(!QFileInfo::exists(env.path("r.dat")));
         else
-            QCOMPARE(env.readFile("r.dat"), Outside(how) == Outside::GrownInPlace ? ours + "oooo" : QByteArray("oooo"));
+            QCOMPARE(env.readFile("r.dat"), left);
     }
 
     // A file another copy of the program has claimed takes no change from this one,

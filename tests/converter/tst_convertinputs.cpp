@@ -20,13 +20,16 @@
 class TestConvertInputs : public QObject {
     Q_OBJECT
 
-    static QByteArray currentFile(int count)
+    // count workouts of the current layout, the first of them with cardioRows cardio rows.
+    static QByteArray currentFile(int count, int cardioRows = 1)
     {
         QList<WorkoutRecord> records;
         for (int i = 0; i < count; ++i)
             records.append(WorkoutBuilder::workout(QDate(2024, 1, 1).addDays(i), "Chest", 2,
                                                    {WorkoutBuilder::exercise("Bench press", 3, 10, 52.5f)},
                                                    {WorkoutBuilder::cardio("Running", 0.35f, 320, 5000)}));
+        for (int i = 1; i < cardioRows; ++i)
+            records[0].Cardio.append(WorkoutBuilder::cardio("Rowing", 0.1f, 50, 1000));
         return WorkoutBuilder::fileBytes(records);
     }
 
@@ -52,14 +55,17 @@ private slots:
     void currentLayoutOfOldSizeIsRefused_data()
     {
         QTest::addColumn<int>("workouts");
-        QTest::newRow("127 workouts") << 127;
-        QTest::newRow("254 workouts") << 254;
+        QTest::addColumn<int>("cardioRows"); // of the first workout
+        QTest::newRow("127 workouts") << 127 << 1;
+        QTest::newRow("254 workouts") << 254 << 1;
+        QTest::newRow("a workout of 20 cardio rows, the most a record holds") << 127 << 20;
     }
     void currentLayoutOfOldSizeIsRefused()
     {
         QFETCH(int, workouts);
+        QFETCH(int, cardioRows);
         TestEnvironment env;
-        const QByteArray current = currentFile(workouts);
+        const QByteArray current = currentFile(workouts, cardioRows);
         QCOMPARE(current.size() % OldRecords::Size, 0);
         env.writeFile("w.dat", current);
         const CliRun run = convert(env, "w.dat", {"--no-backup"});
@@ -126,6 +132,23 @@ private slots:
         QCOMPARE(run.err, QString());
         QVERIFY(env.readFile("b/out.csv").startsWith("Date,"));
         QVERIFY(QFileInfo(env.path("a/o1.csv")).isSymLink());
+    }
+
+    // Links that lead back to themselves: a write ends with the system's error, as
+    // every program's does, instead of following them for ever.
+    void aLoopOfLinksIsRefused()
+    {
+        TestEnvironment env;
+        env.writeFile("w.dat", currentFile(1));
+        QVERIFY(QFile::link("loop2.csv", env.path("loop1.csv")));
+        QVERIFY(QFile::link("loop1.csv", env.path("loop2.csv")));
+        const CliRun run = runCli({"--folder", env.folder(), "--training", env.path("w.dat"), "export-csv", env.path("loop1.csv")});
+        QCOMPARE(run.status, 1); // -1 when it hung
+        QVERIFY2(run.err.contains(QStringLiteral("Cannot write \"%1\": Too many levels of symbolic links").arg(env.path("loop1.csv"))),
+                 qPrintable(run.err));
+        QVERIFY(QFileInfo(env.path("loop1.csv")).isSymLink());
+        QVERIFY(QFileInfo(env.path("loop2.csv")).isSymLink());
+        QCOMPARE(QDir(env.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"loop1.csv", "loop2.csv", "w.dat"}));
     }
 
     // Temporary files of killed writes of the same file go at its next write; one a live

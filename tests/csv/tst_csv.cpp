@@ -160,17 +160,50 @@ private slots:
         QCOMPARE(when(again.toAdd[0]), QStringLiteral("2021-09-10 00:00"));
     }
 
+    // More than 20 rows of a kind go on in further records of the same date and time,
+    // 20 rows a record; none is dropped.
+    void moreThanTwentyRowsContinueInASecondRecord_data()
+    {
+        QTest::addColumn<int>("exercises");
+        QTest::addColumn<int>("cardio");
+        QTest::addColumn<QList<int>>("exercisesPerRecord");
+        QTest::addColumn<QList<int>>("cardioPerRecord");
+        QTest::newRow("25 exercises") << 25 << 0 << QList<int>{20, 5} << QList<int>{0, 0};
+        QTest::newRow("20 cardio rows") << 0 << 20 << QList<int>{0} << QList<int>{20};
+        QTest::newRow("21 cardio rows") << 0 << 21 << QList<int>{0, 0} << QList<int>{20, 1};
+        QTest::newRow("39 cardio rows") << 0 << 39 << QList<int>{0, 0} << QList<int>{20, 19};
+        QTest::newRow("3 exercises, 30 cardio rows") << 3 << 30 << QList<int>{3, 0} << QList<int>{20, 10};
+        QTest::newRow("41 exercises, 21 cardio rows") << 41 << 21 << QList<int>{20, 20, 1} << QList<int>{20, 1, 0};
+    }
     void moreThanTwentyRowsContinueInASecondRecord()
     {
-        QByteArray csv = "Date,Exercise,Weight,Reps\n";
-        for (int i = 1; i <= 25; ++i)
-            csv += "2021-09-09 08:00:00,Exercise " + QByteArray::number(i) + ",10,5\n";
+        QFETCH(int, exercises);
+        QFETCH(int, cardio);
+        QFETCH(QList<int>, exercisesPerRecord);
+        QFETCH(QList<int>, cardioPerRecord);
+        QByteArray csv = "Date,Exercise,Weight,Reps,Distance,Seconds\n";
+        for (int i = 1; i <= exercises; ++i)
+            csv += "2021-09-09 08:00:00,Exercise " + QByteArray::number(i) + ",10,5,,\n";
+        for (int i = 1; i <= cardio; ++i)
+            csv += "2021-09-09 08:00:00,Run " + QByteArray::number(i) + ",,,1,600\n";
         const CsvImport::Plan plan = planOf(csv);
-        QCOMPARE(plan.toAdd.size(), 2);
-        QCOMPARE(plan.toAdd[0].Exercises.size(), 20);
-        QCOMPARE(plan.toAdd[1].Exercises.size(), 5);
-        QCOMPARE(when(plan.toAdd[1]), when(plan.toAdd[0]));
-        QCOMPARE(plan.workoutsSplit, 1);
+        QCOMPARE(plan.problems.size(), 0);
+        QList<int> exercisesStored, cardioStored;
+        QSet<QString> names;
+        for (const WorkoutRecord &r : plan.toAdd) {
+            QCOMPARE(when(r), QStringLiteral("2021-09-09 08:00"));
+            exercisesStored << int(r.Exercises.size());
+            cardioStored << int(r.Cardio.size());
+            for (const ExerciseEntry &e : r.Exercises)
+                names.insert(e.Name);
+            for (const CardioEntry &c : r.Cardio)
+                names.insert(c.CardioType);
+        }
+        QCOMPARE(exercisesStored, exercisesPerRecord);
+        QCOMPARE(cardioStored, cardioPerRecord);
+        QCOMPARE(names.size(), exercises + cardio); // every row, each in one record
+        QCOMPARE(plan.workoutsToAdd, 1);
+        QCOMPARE(plan.workoutsSplit, plan.toAdd.size() > 1 ? 1 : 0);
     }
 
     void textsCutAndReplacedAreCounted()

@@ -66,6 +66,63 @@ private slots:
         }
     }
 
+    // Equal sets one after another make one row, whose set count holds at most 255: the
+    // 256th starts a row of its own.
+    void equalSetsInARow_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QList<int>>("sets"); // of each row stored
+        QTest::newRow("255") << 255 << QList<int>{255};
+        QTest::newRow("256") << 256 << QList<int>{255, 1};
+        QTest::newRow("511") << 511 << QList<int>{255, 255, 1};
+    }
+    void equalSetsInARow()
+    {
+        QFETCH(int, lines);
+        QFETCH(QList<int>, sets);
+        QByteArray csv = "Date,Exercise,Weight,Reps\n";
+        for (int i = 0; i < lines; ++i)
+            csv += "2021-09-09 08:00:00,Squat,100,5\n";
+        const CsvImport::Plan plan = planOf(csv);
+        QCOMPARE(problemsOf(plan), QString());
+        QCOMPARE(plan.toAdd.size(), 1);
+        QList<int> stored;
+        for (const ExerciseEntry &e : plan.toAdd[0].Exercises) {
+            QCOMPARE(e.Name, QStringLiteral("Squat"));
+            QCOMPARE(int(e.Reps), 5);
+            QCOMPARE(e.Weight, 100.0f);
+            stored << e.Sets;
+        }
+        QCOMPARE(stored, sets);
+    }
+
+    // A header naming one column twice (or by two of its names): the first is read.
+    void firstOfTwoColumnsOfOneMeaning_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("Reps twice") << QByteArray("Date,Exercise,Weight,Reps,Reps\n2021-09-09,Squat,100,5,8\n")
+                                    << "Squat 1x5 at 100";
+        QTest::newRow("Weight and Weight (kgs)")
+            << QByteArray("Date,Exercise,Weight,Weight (kgs),Reps\n2021-09-09,Squat,100,60,5\n") << "Squat 1x5 at 100";
+        QTest::newRow("Exercise Name and Exercise")
+            << QByteArray("Date,Exercise Name,Exercise,Weight,Reps\n2021-09-09,Squat,Front squat,100,5\n") << "Squat 1x5 at 100";
+        QTest::newRow("Date twice") << QByteArray("Date,Exercise,Weight,Reps,Date\n2021-09-09,Squat,100,5,2021-09-10\n")
+                                    << "Squat 1x5 at 100";
+    }
+    void firstOfTwoColumnsOfOneMeaning()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, row);
+        const CsvImport::Plan plan = planOf(csv);
+        QCOMPARE(problemsOf(plan), QString());
+        QCOMPARE(plan.toAdd.size(), 1);
+        QCOMPARE(DayCount::toDate(plan.toAdd[0].Date), QDate(2021, 9, 9));
+        QCOMPARE(plan.toAdd[0].Exercises.size(), 1);
+        const ExerciseEntry &e = plan.toAdd[0].Exercises[0];
+        QCOMPARE(QStringLiteral("%1 %2x%3 at %4").arg(e.Name).arg(e.Sets).arg(e.Reps).arg(double(e.Weight)), row);
+    }
+
     // Set orders are read trimmed (inside quotes, and of a no-break space too) and in any
     // case.
     void setOrderWords_data()
@@ -156,6 +213,8 @@ private slots:
         QTest::newRow("past midnight, end with its date")
             << QByteArray("15 Jan 2023, 23:30") << QByteArray("16 Jan 2023, 00:15") << 0.45f;
         QTest::newRow("past midnight, end as a time") << QByteArray("15 Jan 2023, 23:30") << QByteArray("00:15") << 0.45f;
+        QTest::newRow("end at the start") << QByteArray("15 Jan 2023, 10:30") << QByteArray("15 Jan 2023, 10:30") << 0.0f;
+        QTest::newRow("end at the start, as a time") << QByteArray("15 Jan 2023, 10:30") << QByteArray("10:30") << 0.0f;
     }
     void durationFromStartAndEnd()
     {
@@ -243,6 +302,7 @@ private slots:
         QTest::addColumn<QByteArray>("kilometres");
         QTest::newRow("5,500 m") << 5500 << QByteArray("5.5");
         QTest::newRow("750 m") << 750 << QByteArray("0.75");
+        QTest::newRow("5,050 m") << 5050 << QByteArray("5.05");
         QTest::newRow("12,000 m") << 12000 << QByteArray("12");
     }
     void perSetExportWritesKilometres()

@@ -109,6 +109,13 @@ private slots:
                                                      << "duration \"360000\" is longer than 99:59, the longest a workout form shows";
         QTest::newRow("negative cardio time") << QByteArray("Date,Exercise,Distance,Seconds,Reps\n2024-03-05,Run,5,-1:00,\n")
                                               << "time \"-1:00\" is negative";
+        QTest::newRow("minus zero minutes as a time") << QByteArray("Date,Exercise,Distance,Seconds,Reps\n2024-03-05,Run,5,-0:30,\n")
+                                                      << "time \"-0:30\" is negative";
+        // A record stores a distance in 16 bits.
+        QTest::newRow("65535 m reads") << QByteArray("Date,Exercise,Distance (m),Seconds,Reps\n2024-03-05,Run,65535,600,\n")
+                                       << QString();
+        QTest::newRow("65536 m") << QByteArray("Date,Exercise,Distance (m),Seconds,Reps\n2024-03-05,Run,65536,600,\n")
+                                 << "distance of 65536 m is above 65535 m";
         QTest::newRow("weight followed by its unit") << Head + "2024-03-05,Squat,100kg,5,\n" << "weight \"100kg\" is not a number";
         QTest::newRow("reps, a space and more") << Head + "2024-03-05,Squat,100,5 x,\n" << "reps \"5 x\" is not a number";
         QTest::newRow("reps beyond int") << Head + "2024-03-05,Squat,100,1e300,\n" << "1e300 reps are above 255";
@@ -141,6 +148,7 @@ private slots:
         QCOMPARE(plan.toAdd.size(), 2);
         QCOMPARE(plan.toAdd[0].Exercises[0].Weight, 1.5f);
         QCOMPARE(plan.toAdd[0].Duration, 99.59f);
+        QCOMPARE(plan.durationsCut, 0); // the longest duration a form shows is no cut one
         QCOMPARE(plan.toAdd[1].Exercises[0].Weight, 0.0f);
         QVERIFY(!std::signbit(plan.toAdd[1].Exercises[0].Weight)); // "-0" is bodyweight, stored as 0
     }

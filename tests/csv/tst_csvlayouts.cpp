@@ -355,6 +355,8 @@ private slots:
         QTest::newRow("section blocks") << QByteArray("### WORKOUTS ###\nDate,Exercise,Reps\n2024-01-01,Squat,5\n")
                                         << "The file is made of \"### SECTION ###\" blocks: this layout is not supported. Export "
                                            "the workouts as a CSV file with one set a line instead.";
+        QTest::newRow("a NUL byte in a name") << QByteArray("Date,Exercise,Weight,Reps\n2024-01-01,Squat\0,100,5\n", 50)
+                                              << "The file holds binary data, not CSV text.";
     }
     void refusedFilesSayWhy()
     {
@@ -368,28 +370,60 @@ private slots:
         }
     }
 
-    // What the import cannot store as it stands is said in the report.
+    // What the import cannot store as it stands is said in the report, and nothing
+    // else is: the reports are short, so they are compared whole.
     void reportSaysWhatIsNotStored_data()
     {
         QTest::addColumn<QByteArray>("csv");
-        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("report");
         QTest::addColumn<int>("added");
         QTest::newRow("weight column of an unknown unit")
             << QByteArray("Date,Exercise,Reps,Weight (stones)\n2021-09-09,Squat,5,12\n")
-            << "The column \"Weight (stones)\" is not read as a weight: every weight is stored as 0 (body weight)." << 1;
+            << QStringList{"The column \"Weight (stones)\" is not read as a weight: every weight is stored as 0 (body weight).",
+                           "Workouts to add: 1", "Workouts skipped as already present: 0", "New exercises: Squat",
+                           "Rows that could not be read: 0"}
+            << 1;
+        QTest::newRow("weight column that is read")
+            << QByteArray("Date,Exercise,Weight (kgs),Reps\n2021-09-09,Squat,100,5\n")
+            << QStringList{"Workouts to add: 1", "Workouts skipped as already present: 0", "New exercises: Squat",
+                           "Rows that could not be read: 0"}
+            << 1;
+        QTest::newRow("weight column headed by its unit")
+            << QByteArray("Date,Exercise,lbs,Reps\n2021-09-09,Squat,225,5\n")
+            << QStringList{"Workouts to add: 1", "Workouts skipped as already present: 0", "New exercises: Squat",
+                           "Rows that could not be read: 0"}
+            << 1;
         QTest::newRow("weight 0 and reps 0 alike empty ones")
-            << QByteArray("Date,Exercise,Weight,Reps\n2021-09-09,Squat,0,0\n2021-09-10,Squat,,\n") << "  line 2: neither reps nor weight"
+            << QByteArray("Date,Exercise,Weight,Reps\n2021-09-09,Squat,0,0\n2021-09-10,Squat,,\n")
+            << QStringList{"Workouts to add: 0", "Workouts skipped as already present: 0", "New exercises: none",
+                           "Rows that could not be read: 2", "  line 2: neither reps nor weight",
+                           "  line 3: neither reps nor weight"}
             << 0;
-        QTest::newRow("a date after today") << QByteArray("Date,Exercise,Weight,Reps\n2999-01-01,Squat,100,5\n2021-09-09,Squat,100,5\n")
-                                            << "1 workouts are dated after today" << 2;
+        QTest::newRow("a date after today")
+            << QByteArray("Date,Exercise,Weight,Reps\n2999-01-01,Squat,100,5\n2021-09-09,Squat,100,5\n")
+            << QStringList{"Workouts to add: 2", "Workouts skipped as already present: 0", "1 workouts are dated after today",
+                           "New exercises: Squat", "Rows that could not be read: 0"}
+            << 2;
+        const QDate today = QDate::currentDate();
+        QTest::newRow("dated today and tomorrow")
+            << "Date,Exercise,Weight,Reps\n" + today.toString(Qt::ISODate).toLatin1() + ",Squat,100,5\n"
+                   + today.addDays(1).toString(Qt::ISODate).toLatin1() + ",Squat,100,5\n"
+            << QStringList{"Workouts to add: 2", "Workouts skipped as already present: 0", "1 workouts are dated after today",
+                           "New exercises: Squat", "Rows that could not be read: 0"}
+            << 2;
+        QTest::newRow("dated today")
+            << "Date,Exercise,Weight,Reps\n" + today.toString(Qt::ISODate).toLatin1() + ",Squat,100,5\n"
+            << QStringList{"Workouts to add: 1", "Workouts skipped as already present: 0", "New exercises: Squat",
+                           "Rows that could not be read: 0"}
+            << 1;
     }
     void reportSaysWhatIsNotStored()
     {
         QFETCH(QByteArray, csv);
-        QFETCH(QString, line);
+        QFETCH(QStringList, report);
         QFETCH(int, added);
         const CsvImport::Plan plan = planOf(csv);
-        QVERIFY2(plan.reportLines().contains(line), qPrintable(plan.reportLines().join(u'\n')));
+        QCOMPARE(plan.reportLines(), report);
         QCOMPARE(plan.toAdd.size(), added);
     }
 

@@ -124,6 +124,33 @@ private slots:
         QCOMPARE(got.exercises, expected.exercises);
     }
 
+    // A workout made and written out while reading comes back after a workout the
+    // training file has and a later one: its late set belongs to it, not to a workout of
+    // its own, nor is it dropped as a copy of the first.
+    void rowsBackToAWorkoutMadeBeforeAPresentOne()
+    {
+        const QByteArray present = "2021-03-02 19:30:00,Late,Row,1,60,8\n";
+        const QByteArray csv = Header + "2021-03-02 18:00:00,Evening,Squat,1,100,5\n" + present
+                               + "2021-03-03 18:00:00,Evening,Bench,1,50,5\n"
+                               + "2021-03-02 18:00:00,Evening,Squat,2,100,5\n";
+        const Result got = importInto(present, csv, true);
+        QCOMPARE(got.temporariesLeft, QStringList());
+        QStringList stored;
+        for (qsizetype at = 0; at + WorkoutRecord::Size <= got.training.size(); at += WorkoutRecord::Size) {
+            const WorkoutRecord w = WorkoutRecord::decode(got.training.constData() + at);
+            QStringList rows;
+            for (const ExerciseEntry &e : w.Exercises)
+                rows << QStringLiteral("%1 %2x%3 at %4").arg(e.Name).arg(e.Sets).arg(e.Reps).arg(double(e.Weight));
+            stored << DayCount::toDate(w.Date).toString(Qt::ISODate) + u' '
+                          + DayCount::toTime(w.StartTime).toString(QStringLiteral("HH:mm")) + u' ' + w.Comment + ": "
+                          + rows.join(QStringLiteral(", "));
+        }
+        QCOMPARE(stored, (QStringList{"2021-03-02 19:30 Late: Row 1x8 at 60", "2021-03-02 18:00 Evening: Squat 2x5 at 100",
+                                      "2021-03-03 18:00 Evening: Bench 1x5 at 50"}));
+        QCOMPARE(got.report, (QStringList{"Workouts to add: 2", "Workouts skipped as already present: 1",
+                                          "New exercises: Squat, Bench", "Rows that could not be read: 0"}));
+    }
+
     // Nothing to add: the training file is not written at all, and the plan is still
     // shown.
     void secondImportLeavesTheFile()

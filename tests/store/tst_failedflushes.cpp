@@ -1,5 +1,6 @@
 // Flushes to the disk that fail: fsync and fdatasync made to fail with EIO in a child
-// process (the FailingSync library preloaded). The failure is reported, and the file
+// process (the FailingSync library preloaded), or fdatasync alone, as a large file
+// flushes part of itself while it is written. The failure is reported, and the file
 // keeps its old content.
 
 #include "support/FailingSync.h"
@@ -18,10 +19,10 @@ struct ChildRun {
     QString err;
 };
 
-ChildRun runChild(const QString &program, const QStringList &args, bool failingSync)
+ChildRun runChild(const QString &program, const QStringList &args, SyncFailure failing)
 {
     QProcess process;
-    process.setProcessEnvironment(failingSyncEnvironment(failingSync));
+    process.setProcessEnvironment(failingSyncEnvironment(failing));
     process.start(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, args);
     ChildRun run;
     if (!process.waitForStarted() || !process.waitForFinished(60000)) {
@@ -65,14 +66,14 @@ private slots:
         const QString path = env.path(QStringLiteral("w.dat"));
         const QStringList args{path, QString::number(record), QStringLiteral("Legs")};
 
-        const ChildRun failed = runChild(QStringLiteral("fortavo_recordwrite_helper"), args, true);
+        const ChildRun failed = runChild(QStringLiteral("fortavo_recordwrite_helper"), args, SyncFailure::Every);
         QCOMPARE(failed.status, 1);
         QCOMPARE(failed.out, QString());
         QCOMPARE(failed.err, QStringLiteral("Cannot write \"%1\": Input/output error\n").arg(path));
         QCOMPARE(env.readFile(QStringLiteral("w.dat")), twoWorkouts());
 
         // With flushes that work, the same write changes the file.
-        const ChildRun written = runChild(QStringLiteral("fortavo_recordwrite_helper"), args, false);
+        const ChildRun written = runChild(QStringLiteral("fortavo_recordwrite_helper"), args, SyncFailure::None);
         QCOMPARE(written.err, QString());
         QCOMPARE(written.status, 0);
         const QByteArray now = env.readFile(QStringLiteral("w.dat"));
@@ -96,7 +97,7 @@ private slots:
         const QString out = env.path(QStringLiteral("out.csv"));
         const QStringList args{"--folder", env.folder(), "--training", env.path(QStringLiteral("w.dat")), "export-csv", out};
 
-        const ChildRun failed = runChild(QStringLiteral("fortavo-cli"), args, true);
+        const ChildRun failed = runChild(QStringLiteral("fortavo-cli"), args, SyncFailure::Every);
         QCOMPARE(failed.status, 1);
         QCOMPARE(failed.out, QString());
         QVERIFY2(failed.err.contains(QStringLiteral("Cannot write \"%1\": Input/output error").arg(out)),
@@ -107,10 +108,38 @@ private slots:
             QVERIFY(!QFileInfo::exists(out));
         QCOMPARE(leftovers(env), QStringList());
 
-        const ChildRun written = runChild(QStringLiteral("fortavo-cli"), args, false);
+        const ChildRun written = runChild(QStringLiteral("fortavo-cli"), args, SyncFailure::None);
         QCOMPARE(written.err, QString());
         QCOMPARE(written.status, 0);
         QVERIFY(env.readFile(QStringLiteral("out.csv")).startsWith("Date,Start time,"));
+    }
+
+    // A training file of over 4 MB is flushed to the disk in steps while the import
+    // writes it. A step that fails fails the write, even though the last flush of the
+    // whole file succeeds: the disk may not report the lost data again.
+    void failedFlushWhileALargeFileIsWritten()
+    {
+        TestEnvironment env;
+        QList<WorkoutRecord> workouts;
+        for (int i = 0; i < 1500; ++i) // 1500 records of 2944 bytes: 4.2 MiB
+            workouts << WorkoutBuilder::workout(QDate(2015, 1, 1).addDays(i), QStringLiteral("Chest"));
+        const QByteArray before = WorkoutBuilder::fileBytes(workouts);
+        QVERIFY(before.size() > 4 << 20);
+        env.writeFile(QStringLiteral("w.dat"), before);
+        env.writeFile(QStringLiteral("in.csv"), "Date,Exercise,Weight,Reps\n2020-01-01,Squat,100,5\n");
+        const QString path = env.path(QStringLiteral("w.dat"));
+        const QStringList args{"--folder", env.folder(), "--training", path, "import-csv", env.path(QStringLiteral("in.csv"))};
+
+        const ChildRun failed = runChild(QStringLiteral("fortavo-cli"), args, SyncFailure::BackgroundOnly);
+        QCOMPARE(failed.status, 1);
+        QVERIFY2(failed.err.contains(QStringLiteral("Cannot write \"%1\": Input/output error").arg(path)), qPrintable(failed.err));
+        QVERIFY(env.readFile(QStringLiteral("w.dat")) == before);
+        QCOMPARE(leftovers(env), QStringList());
+
+        const ChildRun written = runChild(QStringLiteral("fortavo-cli"), args, SyncFailure::None);
+        QCOMPARE(written.err, QString());
+        QCOMPARE(written.status, 0);
+        QCOMPARE(env.readFile(QStringLiteral("w.dat")).size(), before.size() + WorkoutRecord::Size);
     }
 };
 

@@ -52,6 +52,8 @@ QByteArray expectedAfter(Outside how, const QByteArray &before, const QByteArray
         return outside;
     case Outside::GrownInPlace:
         return before + outside;
+    case Outside::RewrittenInPlace:
+        return outside + before.mid(outside.size());
     case Outside::Removed:
         return QByteArray();
     }

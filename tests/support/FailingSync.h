@@ -4,11 +4,17 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+enum class SyncFailure {
+    None,
+    Every,          // fsync and fdatasync
+    BackgroundOnly, // fdatasync alone: the flushes while a large file is written
+};
+
 // The environment of a child process with the FailingSync library preloaded, and
-// with its fsync and fdatasync failing when `failing` is set. A program built with
-// AddressSanitizer needs its runtime first in the preload list: when this process
-// has it loaded, it is put in front.
-inline QProcessEnvironment failingSyncEnvironment(bool failing)
+// with the flushes of `failing` failing. A program built with AddressSanitizer needs
+// its runtime first in the preload list: when this process has it loaded, it is put
+// in front.
+inline QProcessEnvironment failingSyncEnvironment(SyncFailure failing)
 {
     QString preload = QStringLiteral(FORTAVO_FAILING_SYNC_LIBRARY);
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -23,9 +29,10 @@ inline QProcessEnvironment failingSyncEnvironment(bool failing)
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), preload);
-    if (failing)
-        environment.insert(QStringLiteral("FORTAVO_FAIL_SYNC"), QStringLiteral("1"));
-    else
+    if (failing == SyncFailure::None)
         environment.remove(QStringLiteral("FORTAVO_FAIL_SYNC"));
+    else
+        environment.insert(QStringLiteral("FORTAVO_FAIL_SYNC"),
+                           failing == SyncFailure::Every ? QStringLiteral("1") : QStringLiteral("fdatasync"));
     return environment;
 }
