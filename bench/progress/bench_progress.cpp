@@ -76,12 +76,13 @@ void BM_RecordsTable(benchmark::State &state)
 }
 BENCHMARK(BM_RecordsTable)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// After saving the last workout.
+// After saving the last workout again, as it was stored.
 void BM_NewRecord(benchmark::State &state)
 {
     Fixture &f = fixture();
+    const std::optional<WorkoutRecord> before = f.file.ReadRecord(Workouts - 1);
     for (auto _ : state) {
-        QString text = NewRecordText(f.file, Workouts - 1);
+        QString text = NewRecordText(f.file, Workouts - 1, before);
         benchmark::DoNotOptimize(text);
     }
 }
