@@ -67,7 +67,6 @@ void TfrmMain::newTrainingFile()
     if (chosen.isEmpty())
         return;
     m_training.close();
-    lstProsliTreninzi->clear();
     // New training files always lie beside the executable.
     OpenTrainingFile(QFileInfo(chosen).fileName());
 }
@@ -80,7 +79,6 @@ void TfrmMain::openTrainingFileDialog()
     if (chosen.isEmpty())
         return;
     m_training.close();
-    lstProsliTreninzi->clear();
     OpenTrainingFile(QFileInfo(chosen).absoluteFilePath());
 }
 

@@ -258,7 +258,6 @@ ProgressData CollectProgress(TrainingFile &file, const QStringList &catalogueNam
         date.volumeByBodypart.resize(c.bodyparts.size(), 0.0f);
         data.days.append(std::move(date));
     }
-    data.weeks = weeksBetween(data.days, INT_MIN, INT_MAX);
     return data;
 }
 
@@ -294,18 +293,10 @@ QList<ExercisePoint> pointsBetween(const QList<ExercisePoint> &points, int fromD
 
 QList<WeekTotals> weeksBetween(const QList<PeriodTotals> &days, int fromDay, int toDay)
 {
-    QList<WeekTotals> result;
-    for (const PeriodTotals &date : days) {
-        if (date.firstDay < fromDay || date.firstDay > toDay)
-            continue;
-        const int monday = weekStartDay(date.firstDay);
-        if (result.isEmpty() || result.last().firstDay != monday) {
-            result.append(WeekTotals());
-            result.last().firstDay = monday;
-        }
-        result.last().add(date);
-    }
-    return result;
+    // The weeks of the periods, without the empty ones between.
+    QList<WeekTotals> weeks = periodsBetween(days, fromDay, toDay, PeriodLength::Week);
+    weeks.removeIf([](const PeriodTotals &week) { return week.workouts == 0; });
+    return weeks;
 }
 
 PeriodLength periodLengthFor(int firstDay, int lastDay)

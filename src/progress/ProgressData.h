@@ -77,7 +77,6 @@ struct ProgressData {
     // The workouts' body part texts in order of first appearance ("" for none).
     QStringList bodyparts;
     QList<PeriodTotals> days; // one per date with a workout, by date
-    QList<WeekTotals> weeks;  // one per week with a workout, by date
 
     // Index in `exercises` of the exercise of that name (any case); -1 when none.
     int findExercise(const QString &name) const;

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <climits>
 #include <cstring>
 #include <limits>
 
@@ -265,18 +266,19 @@ private slots:
     {
         const ProgressData data = collect({});
         QCOMPARE(data.bodyparts, (QStringList{"Chest", "Back"}));
-        QCOMPARE(data.weeks.size(), 3);
+        const QList<WeekTotals> weeks = weeksBetween(data.days, INT_MIN, INT_MAX);
+        QCOMPARE(weeks.size(), 3);
         const int firstDays[] = {day(2024, 2, 26), day(2024, 3, 4), day(2024, 3, 11)};
         const QList<float> volumes[] = {{2000, 0}, {3660, 840}, {3500, 0}};
         const int workouts[] = {1, 2, 1};
         const int minutes[] = {50, 135, 60};
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(data.weeks.at(i).firstDay, firstDays[i]);
-            QCOMPARE(data.weeks.at(i).volumeByBodypart, volumes[i]);
-            QCOMPARE(data.weeks.at(i).workouts, workouts[i]);
-            QCOMPARE(data.weeks.at(i).minutes, qint64(minutes[i]));
+            QCOMPARE(weeks.at(i).firstDay, firstDays[i]);
+            QCOMPARE(weeks.at(i).volumeByBodypart, volumes[i]);
+            QCOMPARE(weeks.at(i).workouts, workouts[i]);
+            QCOMPARE(weeks.at(i).minutes, qint64(minutes[i]));
         }
-        QCOMPARE(data.weeks.at(1).volume(), 4500.0f);
+        QCOMPARE(weeks.at(1).volume(), 4500.0f);
     }
 
     void weekStart_data()
